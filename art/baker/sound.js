@@ -1,0 +1,3 @@
+export function recordScore(file) {
+  throw new Error(file);
+}
