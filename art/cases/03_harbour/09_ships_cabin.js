@@ -1,0 +1,217 @@
+import { crimeScene } from '../../kit/crime_scene.js';
+import { framed } from '../../kit/fittings.js';
+import { block, books, cabinet, floorShadow, shelving } from '../../kit/furniture.js';
+import { table } from '../../kit/furniture.js';
+import { beam, glow } from '../../kit/light.js';
+import { every, times } from '../../kit/maths.js';
+import { roundPaint } from '../../kit/modelling.js';
+import { moon, nightSky, snowfall } from '../../kit/outdoors.js';
+import { BRASS, CRIMSON, ICE, INK, IRON, NIGHT, OAK, PAPER, shade } from '../../kit/palette.js';
+import { evidenceMarker, footprints } from '../../kit/police.js';
+import { drawnProp, emblem, hang, lay, row, stand } from '../../kit/props.js';
+import { boardFloor, grained, masonryWall, mottled, moulding } from '../../kit/surfaces.js';
+import { post, shadowBelow, wainscot } from '../../kit/surfaces.js';
+import { at, circle, clipped, downward, ellipse, outline, path, rect } from '../../kit/svg.js';
+import { shadowed, stroke } from '../../kit/svg.js';
+import { lighthouse, rope, ROPE_COIL, RUM_BOTTLE, sea } from './waterfront.js';
+import { SHIP_IN_BOTTLE, STARFISH, stormLantern } from './waterfront.js';
+
+const MAHOGANY = '#74382a';
+const GILT = roundPaint('#e0b050');
+const STERN_WINDOWS = 'M238 206Q452 156 666 206L636 366H268Z';
+
+const SPYGLASS = drawnProp(
+  'spyglass',
+  at(
+    { x: 64, y: 64, turn: 55 },
+    rect(-7, 30, 14, 38, GILT),
+    rect(-10, 0, 20, 36, GILT),
+    rect(-14, -56, 28, 60, roundPaint('#8a4426')),
+    [-64, -2].map((y) => rect(-16, y, 32, 10, GILT, { rx: 2 })),
+    rect(-10, 62, 20, 7, GILT, { rx: 2 }),
+  ),
+);
+
+const FLINTLOCK = drawnProp(
+  'flintlock',
+  stroke('M44 64q0 20 16 16q8-4 8-18M55 62v9', '#e0b050', 3.5),
+  path('M40 42H124V53H40Z', downward('#e4e9ee', '#6c7682')),
+  path('M108 52V60L48 66Q30 70 28 96H6Q6 52 40 44L54 52Z', downward('#b8703a', '#7a4020')),
+  ellipse(17, 97, 14, 8, '#e0b050'),
+  stroke('M42 52q-8-12 0-20l8 2M58 44v-9', '#aeb7c2', 5),
+  rect(92, 41, 6, 21, '#e0b050'),
+);
+
+const QUILL_AND_INK = drawnProp(
+  'quill-and-ink',
+  path('M52 76Q48 20 104 2Q104 26 88 34l6 4Q80 66 52 76Z', downward('#fff', '#c9cfdc')),
+  stroke('M46 92Q64 36 98 8', '#7d8496', 2.5),
+  path('M34 86H60v8q16 4 16 16v16H18V110q0-12 16-16Z', roundPaint('#3f5fb0')),
+  rect(31, 84, 32, 7, GILT, { rx: 2 }),
+);
+
+const porthole = (x, y) => [
+  circle(x, y, 24, downward(NIGHT, '#4a6aa8'), outline(shade(BRASS, -0.2), 10)),
+  path(`M${x - 18} ${y + 6}h36a19 19 0 0 1-36 0Z`, '#193760'),
+  times(8, (i) => at({ x, y, turn: i * 45 }, circle(0, 24, 1.8, INK))),
+];
+
+const hull = [
+  grained(masonryWall({ height: 490, colour: '#6f4c30', unit: [300, 24], stagger: 0.4 })),
+  wainscot({ y: 376, height: 114, colour: '#2a4a5c', panel: 92 }),
+  boardFloor({ top: 490, colour: '#86643c', board: 58 }),
+  footprints([600, 545], [900, 628], '#0c2038'),
+];
+
+const sternGallery = [
+  clipped(
+    path(STERN_WINDOWS),
+    nightSky({ x: 230, y: 170, width: 440, height: 130 }),
+    moon(318, 232, 15),
+    sea({ x: 230, y: 292, width: 440, height: 80 }),
+    lighthouse(584, 302, 82),
+    snowfall({ x: 240, y: 180, width: 430, height: 180, flakes: 60 }),
+    stroke('M230 260Q452 222 670 260M230 316Q452 292 670 316', '#3a2418', 3),
+    every(2, -3, 4, (i) => stroke(`M${452 + i * 54} 170L${452 + i * 46} 366`, '#3a2418', 3)),
+    times(3, (i) => stroke(`M${344 + i * 108} 170L${360 + i * 92} 366`, MAHOGANY, 13)),
+  ),
+  shadowed({}, grained(stroke(STERN_WINDOWS, MAHOGANY, 18))),
+  stroke(STERN_WINDOWS, BRASS, 2.5),
+  grained(block({ x: 250, y: 374, width: 404, height: 12, depth: 0.05, colour: MAHOGANY })),
+  row(372, ['coral', 298, 50], [SHIP_IN_BOTTLE, 392, 68], ['spiral-shell', 520, 36]),
+  stand('globe-showing-asia-australia', 606, 372, 46),
+];
+
+const knee = grained(path('M0 150H120Q36 176 28 290V500H0Z', shade(MAHOGANY, -0.2)));
+
+const deckBeams = [
+  at({ x: 1024, flip: true }, knee),
+  [-70, 0].map((rise) =>
+    at(
+      { y: rise },
+      shadowed({ dy: 8, blur: 6 }, grained(stroke('M0 160Q512 84 1024 160', MAHOGANY, 34))),
+    ),
+  ),
+];
+
+/** A berth whose mattress lies at height y. */
+const berth = (y, blanket, portholeX) => [
+  rect(0, y - 108, 196, 120, '#4a3020'),
+  shadowBelow(0, y - 108, 196, 60),
+  porthole(portholeX, y - 66),
+  rect(-10, y - 16, 206, 30, downward(PAPER, '#9d9480'), { rx: 10 }),
+  rect(136, y - 36, 58, 26, downward('#f4ecd8', '#aaa08a'), { rx: 13 }),
+  moulding({ y: y + 8, width: 200, height: 20, colour: MAHOGANY }),
+  mottled(
+    path(`M0 ${y - 20}H116q12 20 6 54q-30 10-60 0t-62 2Z`, downward(blanket, shade(blanket, -0.4))),
+  ),
+  stroke(`M104 ${y - 18}q10 20 6 52`, PAPER, 5, { opacity: 0.6 }),
+];
+
+const bunks = [
+  cabinet({ x: -10, y: 520, width: 220, height: 52, depth: 0.05, colour: MAHOGANY }),
+  [berth(506, '#3d5a8a', 92), berth(380, CRIMSON, 136)],
+  moulding({ y: 260, width: 214, height: 16, colour: MAHOGANY }),
+  post({ x: 192, y: 276, width: 17, height: 294, colour: MAHOGANY }),
+  row(260, ['books', 40, 48], ['sailboat', 110, 62], ['radio', 176, 48]),
+  stand('teddy-bear', 150, 506, 46),
+  hang('socks', 30, 272, 44),
+];
+
+const bureau = [
+  shelving({ x: 690, y: 378, width: 168, height: 100, shelves: [], colour: MAHOGANY }),
+  cabinet({ x: 668, y: 490, width: 206, height: 66, depth: 0.11, rows: 1, colour: MAHOGANY }),
+  [books(800, 458, 44, 52), row(474, ['candle', 760, 50])],
+  row(375, ['hourglass-not-done', 708, 40], ['beer-mug', 826, 42]),
+  framed(
+    { x: 706, y: 188, width: 132, height: 104, border: 9 },
+    rect(706, 188, 132, 104, downward('#d9b780', '#5f8c98')),
+    emblem('spouting-whale', 772, 242, 74),
+  ),
+];
+
+const shipsWheel = at(
+  { x: 926, y: 288 },
+  shadowed(
+    { dx: 3 },
+    times(8, (i) =>
+      at({ turn: i * 45 + 10 }, stroke('M0 0V-60', OAK, 6), ellipse(0, -63, 5.5, 11, '#b98a50')),
+    ),
+    circle(0, 0, 44, 'none', outline('#a06a38', 13)),
+    circle(0, 0, 44, 'none', outline(BRASS, 2.5)),
+    circle(0, 0, 12, roundPaint(BRASS)),
+  ),
+);
+
+const seaChest = [
+  floorShadow(896, 596, 130),
+  grained(block({ x: 896, y: 530, width: 136, height: 66, depth: 0.07, colour: '#35604f' })),
+  rect(896, 548, 136, 3, INK),
+  [908, 1000].map((x) => rect(x, 530, 11, 66, IRON)),
+  [rect(950, 542, 20, 22, BRASS, { rx: 4 }), rope('M936 572q24 22 48 0')],
+  hang('banjo', 900, 372, 80, { turn: -40 }),
+  hang('ring-buoy', 968, 384, 58),
+];
+
+const chartTable = [
+  table({ x: 280, y: 516, width: 330, height: 92, depth: 0.19, colour: MAHOGANY }),
+  mottled(path('M366 456H552L566 512V540Q460 550 346 540V512Z', '#d3c194')),
+  path('M362 470q40-8 44 8t-26 18q20 14-10 20H346ZM552 458l8 34q-40 6-46-12t10-22Z', '#8f9a68'),
+  shadowBelow(346, 516, 220, 26, 0.35),
+  stroke('M400 506q40 14 80-2t40 2', CRIMSON, 2, { strokeDasharray: '4 6' }),
+  stroke('M524 500l14 9m0-9l-14 9', CRIMSON, 3),
+  row(496, [RUM_BOTTLE, 330, 62], ['tumbler-glass', 578, 32]),
+  lay('triangular-ruler', 388, 484, 44, { squash: 0.6 }),
+  stand('dagger', 522, 504, 58, { turn: -45 }),
+];
+
+const ransacked = [
+  stand('treasure-chest', 660, 622, 74),
+  lay('coin', 590, 620, 26, { squash: 0.6 }),
+  lay('scroll', 420, 606, 48, { turn: 60, squash: 0.7 }),
+  lay('open-book', 506, 596, 54, { turn: -16, squash: 0.7 }),
+  lay(STARFISH, 344, 616, 40, { squash: 0.7 }),
+  stand('womans-boot', 166, 616, 56),
+  stand(ROPE_COIL, 836, 618, 72),
+  stand('rat', 960, 630, 44, { flip: true }),
+  stand('funeral-urn', 246, 536, 52),
+  [evidenceMarker(1, 24, 616), evidenceMarker(2, 634, 548)],
+];
+
+export default crimeScene({
+  number: 9,
+  title: "The Ship's Cabin",
+  place: [
+    hull,
+    sternGallery,
+    deckBeams,
+    bunks,
+    bureau,
+    shipsWheel,
+    seaChest,
+    chartTable,
+    ransacked,
+  ],
+  objects: [
+    { prop: 'parrot', size: 62, on: 376 },
+    { prop: FLINTLOCK, size: 66, turn: -12, squash: 0.9 },
+    { prop: 'compass', size: 48, squash: 0.8 },
+    { prop: QUILL_AND_INK, size: 60, on: 464, dx: 6 },
+    { prop: 'skull', size: 46, on: 486 },
+    { prop: 'game-die', size: 42, on: 502, dx: 4 },
+    { prop: 'old-key', size: 52, turn: 30, dy: -10 },
+    { prop: 'postal-horn', size: 56, on: 524 },
+    { prop: SPYGLASS, size: 70, turn: 26, dy: 6 },
+    { prop: 'bell', size: 50, turn: 16, on: 608 },
+  ],
+  front: [
+    stormLantern(452, 214, 40, -5),
+    lay('page-with-curl', 766, 608, 44, { turn: 30, squash: 0.7 }),
+  ],
+  light: [
+    glow(450, 470, 250, { strength: 0.22, squash: 0.6 }),
+    glow(760, 430, 150),
+    glow(140, 540, 230, { strength: 0.2 }),
+    beam('270,366 636,366 720,640 200,640', { colour: ICE, strength: 0.08 }),
+  ],
+});

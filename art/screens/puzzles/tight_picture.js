@@ -1,0 +1,15 @@
+import { embed, inkBounds } from '../../kit/raster.js';
+import { HEIGHT, WIDTH } from '../../kit/stage.js';
+import { at, centredPicture } from '../../kit/svg.js';
+
+/**
+ * The canvas is the hit box: the smallest one around the origin that holds the drawing. It is cut
+ * from pixels, as the renderer crashes on see-through parts that lie far outside a canvas.
+ */
+export function tightPicture(drawing) {
+  const whole = centredPicture(WIDTH, HEIGHT, drawing);
+  const { left, top, right, bottom } = inkBounds(whole, 0);
+  const width = Math.max(WIDTH - 2 * left, 2 * right - WIDTH);
+  const height = Math.max(HEIGHT - 2 * top, 2 * bottom - HEIGHT);
+  return centredPicture(width, height, at({ x: -WIDTH / 2, y: -HEIGHT / 2 }, embed(whole)));
+}
