@@ -1,0 +1,57 @@
+#include "desktop/program.h"
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <cstdlib>
+#include <sstream>
+
+#include "engine/log.h"
+
+namespace desktop {
+namespace {
+
+engine::Size parseSize(const std::string& text) {
+    const auto fits = [](int side) { return side >= 100 && side <= 8192; };
+    std::istringstream stream(text);
+    int width = 0;
+    int height = 0;
+    const bool isRead = stream >> width && stream.get() == 'x' && stream >> height && stream.eof();
+    if (!isRead || !fits(width) || !fits(height)) {
+        throw CLI::ValidationError("--size", "expected WxH, each from 100 to 8192, not " + text);
+    }
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+void addCommonOptions(CLI::App& commandLine, Options& options) {
+    const auto setSize = [&options](const std::string& text) { options.size = parseSize(text); };
+    commandLine.add_option_function<std::string>("--size", setSize, "The visible size (1024x768)")
+        ->type_name("WxH");
+    commandLine.add_option("--save", options.save, "The file that holds the progress")
+        ->type_name("FILE");
+    commandLine.add_option("--assets", options.assets, "The folder of pictures and sounds")
+        ->type_name("DIR");
+    commandLine.add_flag_callback(
+        "--verbose", [] { engine::setVerbose(true); }, "Print debug lines");
+}
+
+}  // namespace
+
+int runProgram(CLI::App& commandLine, int argc, char** argv,
+               const std::function<void(const Options&)>& run) {
+    // A file size limit should fail the one write, like a full disk, and not end the game.
+    std::signal(SIGXFSZ, SIG_IGN);
+    try {
+        Options options;
+        addCommonOptions(commandLine, options);
+        commandLine.parse(argc, argv);
+        run(options);
+        return EXIT_SUCCESS;
+    } catch (const CLI::ParseError& error) {
+        return commandLine.exit(error);
+    } catch (const std::exception& error) {
+        engine::logError("%s", error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace desktop

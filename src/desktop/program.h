@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+#include "desktop/installation.h"
+#include "engine/geometry.h"
+
+namespace CLI {
+class App;
+}
+
+/// What the programs that run the game have in common.
+namespace desktop {
+
+struct Options {
+    engine::Size size{1024, 768};
+    std::filesystem::path save;  ///< Empty if none was named.
+    std::filesystem::path assets = defaultAssetFolder();
+};
+
+/// Adds the common options to `commandLine`, parses it and calls `run`. Returns the exit status,
+/// having said on stderr what went wrong, be it an option or an exception from `run`.
+int runProgram(CLI::App& commandLine, int argc, char** argv,
+               const std::function<void(const Options&)>& run);
+
+}  // namespace desktop
