@@ -5,12 +5,12 @@ import { at, circle, clipped, downward, outline, picture, rect, shadowed, text }
 
 /** `view` is the whole scene, in the screen's coordinates. */
 export function caseCard(number, title, view) {
-  const photo = (fill, more) => rect(16, 42, 308, 120, fill, more);
+  const photo = (fill, more) => rect(16, 42, 328, 120, fill, more);
   return picture(
-    340,
+    360,
     230,
-    shadowed({ blur: 2 }, rect(5, 3, 330, 220, downward(PAPER, shade(PAPER, -0.16)), { rx: 8 })),
-    clipped(photo(), at({ x: 16, y: -14, scale: 308 / WIDTH }, view)),
+    shadowed({ blur: 2 }, rect(5, 3, 350, 220, downward(PAPER, shade(PAPER, -0.16)), { rx: 8 })),
+    clipped(photo(), at({ x: 16, y: -22, scale: 328 / WIDTH }, view)),
     photo('none', outline(INK, 1.5)),
     circle(32, 23, 15, CRIMSON),
     text(number, 32, 29, 19, PAPER),

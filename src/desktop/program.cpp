@@ -1,5 +1,7 @@
 #include "desktop/program.h"
 
+#include <malloc.h>
+
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdlib>
@@ -36,10 +38,17 @@ void addCommonOptions(CLI::App& commandLine, Options& options) {
 
 }  // namespace
 
+void recyclePictureMemory() {
+    constexpr int kLargestRecycled = 32 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargestRecycled);
+    mallopt(M_TRIM_THRESHOLD, 4 * kLargestRecycled);
+}
+
 int runProgram(CLI::App& commandLine, int argc, char** argv,
                const std::function<void(const Options&)>& run) {
     // A file size limit should fail the one write, like a full disk, and not end the game.
     std::signal(SIGXFSZ, SIG_IGN);
+    recyclePictureMemory();
     try {
         Options options;
         addCommonOptions(commandLine, options);

@@ -19,6 +19,10 @@ struct Options {
     std::filesystem::path assets = defaultAssetFolder();
 };
 
+/// Has the allocator keep what a released scene's pictures leave, for those of the next. Getting
+/// fresh pages from the system can cost as much as decoding the pictures that fill them.
+void recyclePictureMemory();
+
 /// Adds the common options to `commandLine`, parses it and calls `run`. Returns the exit status,
 /// having said on stderr what went wrong, be it an option or an exception from `run`.
 int runProgram(CLI::App& commandLine, int argc, char** argv,

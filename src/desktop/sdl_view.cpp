@@ -1,6 +1,7 @@
 #include "desktop/sdl_view.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "desktop/sdl_picture.h"
 
@@ -24,6 +25,12 @@ SDL_Texture* prepare(const SdlPicture& picture, engine::Colour tint, Uint8 opaci
 }
 
 }  // namespace
+
+SdlView::SdlView(engine::Size size) : size_(size) {
+    // More than any of the game's effects has alive at once, so that no frame allocates.
+    constexpr std::size_t kSpecks = 512;
+    vertices_.reserve(kSpecks * std::size(kCorners));
+}
 
 void SdlView::clear() {
     SDL_SetRenderDrawColor(renderer(), 0, 0, 0, SDL_ALPHA_OPAQUE);

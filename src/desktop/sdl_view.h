@@ -10,7 +10,7 @@ namespace desktop {
 /// Draws with an SDL renderer. A subclass supplies the renderer when it is opened.
 class SdlView : public engine::View {
 public:
-    explicit SdlView(engine::Size size) : size_(size) {}
+    explicit SdlView(engine::Size size);
 
     bool isOpen() const final { return renderer() != nullptr; }
     engine::Size size() const final { return size_; }
@@ -29,10 +29,13 @@ protected:
     int pixelWidth() const { return static_cast<int>(size_.width); }
     int pixelHeight() const { return static_cast<int>(size_.height); }
 
-private:
     /// SDL's y axis points down.
     SDL_FRect toRect(engine::Point centre, engine::Size size) const;
 
+    /// Of the specks that were drawn last.
+    const std::vector<SDL_Vertex>& vertices() const { return vertices_; }
+
+private:
     engine::Size size_;
     std::vector<SDL_Vertex> vertices_;  // Kept between draws for its capacity.
 };
