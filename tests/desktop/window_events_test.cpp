@@ -1,0 +1,71 @@
+#include "desktop/window_events.h"
+
+#include "engine/menu.h"
+#include "support/fake_platform.h"
+
+using namespace engine;
+
+class WindowEvents : public fake::PlatformTest {
+protected:
+    // SDL answers questions about touch devices only while it has a video driver.
+    void SetUp() override { ASSERT_EQ(SDL_VideoInit("dummy"), 0) << SDL_GetError(); }
+    void TearDown() override { SDL_Quit(); }
+
+    void addButton(char name, Point position) {
+        scene->add(Menu::of({create<MenuItem>("button", [this, name] { fired += name; })}))
+            ->position = position;
+    }
+
+    void finger(Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event event{};
+        event.tfinger.type = type;
+        event.tfinger.fingerId = id;
+        event.tfinger.x = x;
+        event.tfinger.y = y;
+        desktop::forwardEvent(event, runtime);
+    }
+
+    void click(Uint8 button, int x, int y) {
+        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event event{};
+            event.button.type = type;
+            event.button.button = button;
+            event.button.x = x;
+            event.button.y = y;
+            desktop::forwardEvent(event, runtime);
+        }
+    }
+
+    std::string fired;
+};
+
+TEST_F(WindowEvents, SeveralFingersPressSeveralButtonsAtOnce) {
+    addButton('a', {256, 576});
+    addButton('b', {768, 192});
+    finger(SDL_FINGERDOWN, 7, 0.25f, 0.25f);
+    finger(SDL_FINGERDOWN, 8, 0.75f, 0.75f);
+    finger(SDL_FINGERUP, 8, 0.75f, 0.75f);
+    finger(SDL_FINGERUP, 7, 0.25f, 0.25f);
+    EXPECT_EQ(fired, "ba");
+}
+
+TEST_F(WindowEvents, OnlyTheLeftButtonTouchesAndOnlyInsideThePicture) {
+    addButton('a', {1024, 700});
+    click(SDL_BUTTON_RIGHT, 1000, 68);
+    click(SDL_BUTTON_LEFT, 1040, 68);
+    EXPECT_EQ(fired, "");
+    click(SDL_BUTTON_LEFT, 1000, 68);
+    EXPECT_EQ(fired, "a");
+}
+
+TEST_F(WindowEvents, MinimisingIsTheBackgroundUntilTheWindowIsRestored) {
+    for (const auto& [change, isInBackground] : {std::pair{SDL_WINDOWEVENT_MINIMIZED, true},
+                                                 {SDL_WINDOWEVENT_FOCUS_LOST, true},
+                                                 {SDL_WINDOWEVENT_RESTORED, false}}) {
+        SDL_Event event{};
+        event.window.type = SDL_WINDOWEVENT;
+        event.window.event = static_cast<Uint8>(change);
+        desktop::forwardEvent(event, runtime);
+        EXPECT_EQ(director().isAnimating(), !isInBackground);
+    }
+}
