@@ -1,6 +1,7 @@
 #include "desktop/whole_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <array>
@@ -45,6 +46,9 @@ public:
 
     int sync() const { return ::fsync(descriptor_); }
 
+    /// Waits for its turn. Does nothing on a file system that has no locks.
+    void lockUntilClosed() const { ::flock(descriptor_, LOCK_EX); }
+
 private:
     int descriptor_;
 };
@@ -65,6 +69,10 @@ void replaceWholeFile(const fs::path& path, std::string_view contents) {
     const fs::path target = fs::weakly_canonical(fs::absolute(path));
     const fs::path aside = fs::path(target) += ".tmp";
     fs::create_directories(target.parent_path());
+
+    // A second copy of the game must not write into the same temporary file at the same time.
+    const OpenFile folder(target.parent_path(), O_RDONLY | O_DIRECTORY);
+    folder.lockUntilClosed();
     try {
         const OpenFile file(aside, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
         file.writeAll(contents);
@@ -74,9 +82,8 @@ void replaceWholeFile(const fs::path& path, std::string_view contents) {
         ::unlink(aside.c_str());
         throw;
     }
-    // This makes the rename itself last. Not every file system can, and the file is whole either
-    // way.
-    OpenFile(target.parent_path(), O_RDONLY | O_DIRECTORY).sync();
+    // This makes the rename itself last. The file is whole even where that can't be done.
+    folder.sync();
 }
 
 }  // namespace desktop

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <limits>
+#include <thread>
 
 #include "support/scratch_folder.h"
 
@@ -22,6 +23,14 @@ TEST_F(SaveFile, MakesItsFolderAndWritesThroughALink) {
     fs::create_symlink(real, path);
     ASSERT_TRUE(JsonSettingsFile(path).save(values));
     EXPECT_EQ(JsonSettingsFile(real).load(), values);
+}
+
+TEST_F(SaveFile, TwoWritersAtOnceNeverSpoilEachOthersSaves) {
+    const auto saveOften = [this](const engine::SettingValues& own) {
+        for (int i = 0; i < 100; ++i) ASSERT_TRUE(JsonSettingsFile(path).save(own));
+    };
+    const std::jthread other(saveOften, engine::SettingValues{});
+    saveOften(values);
 }
 
 TEST_F(SaveFile, EveryDifferentDamagedFileIsKeptOnce) {
