@@ -9,5 +9,5 @@ else
     clang_mode=(-i) prettier_mode=--write
 fi
 find src tests tools \( -name '*.cpp' -o -name '*.h' \) -exec clang-format "${clang_mode[@]}" {} +
-cd art
-node_modules/.bin/prettier "$prettier_mode" --log-level warn '**/*.js'
+art/node_modules/.bin/prettier "$prettier_mode" --config art/.prettierrc --log-level warn \
+    'art/**/*.js' 'tests/**/*.mjs'
