@@ -1,4 +1,3 @@
-#include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdlib>
 
@@ -44,6 +43,6 @@ void play(const Options& options) {
 }  // namespace desktop
 
 int main(int argc, char** argv) {
-    CLI::App commandLine("Frostmere, a hidden-object detective game in thirty cases.");
-    return desktop::runProgram(commandLine, argc, argv, desktop::play);
+    const char* description = "Frostmere, a hidden-object detective game in thirty cases.";
+    return desktop::runProgram({description, desktop::play}, argc, argv);
 }

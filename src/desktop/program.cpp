@@ -36,6 +36,20 @@ void addCommonOptions(CLI::App& commandLine, Options& options) {
         "--verbose", [] { engine::setVerbose(true); }, "Print debug lines");
 }
 
+int parseAndRun(const Program& program, int argc, char** argv) {
+    Options options;
+    CLI::App commandLine(program.description);
+    addCommonOptions(commandLine, options);
+    if (program.addOwnOptions) program.addOwnOptions(commandLine);
+    try {
+        commandLine.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return commandLine.exit(error);
+    }
+    program.run(options);
+    return EXIT_SUCCESS;
+}
+
 }  // namespace
 
 void recyclePictureMemory() {
@@ -44,19 +58,12 @@ void recyclePictureMemory() {
     mallopt(M_TRIM_THRESHOLD, 4 * kLargestRecycled);
 }
 
-int runProgram(CLI::App& commandLine, int argc, char** argv,
-               const std::function<void(const Options&)>& run) {
+int runProgram(const Program& program, int argc, char** argv) noexcept {
     // A file size limit should fail the one write, like a full disk, and not end the game.
     std::signal(SIGXFSZ, SIG_IGN);
     recyclePictureMemory();
     try {
-        Options options;
-        addCommonOptions(commandLine, options);
-        commandLine.parse(argc, argv);
-        run(options);
-        return EXIT_SUCCESS;
-    } catch (const CLI::ParseError& error) {
-        return commandLine.exit(error);
+        return parseAndRun(program, argc, argv);
     } catch (const std::exception& error) {
         engine::logError("%s", error.what());
         return EXIT_FAILURE;

@@ -23,9 +23,14 @@ struct Options {
 /// fresh pages from the system can cost as much as decoding the pictures that fill them.
 void recyclePictureMemory();
 
-/// Adds the common options to `commandLine`, parses it and calls `run`. Returns the exit status,
-/// having said on stderr what went wrong, be it an option or an exception from `run`.
-int runProgram(CLI::App& commandLine, int argc, char** argv,
-               const std::function<void(const Options&)>& run);
+struct Program {
+    const char* description;
+    std::function<void(const Options&)> run;
+    std::function<void(CLI::App&)> addOwnOptions = {};
+};
+
+/// Parses the command line and runs the program. Returns the exit status, having said on stderr
+/// what went wrong, be it an option or an exception.
+int runProgram(const Program& program, int argc, char** argv) noexcept;
 
 }  // namespace desktop

@@ -8,7 +8,10 @@ using namespace engine;
 class WindowEvents : public fake::PlatformTest {
 protected:
     // SDL answers questions about touch devices only while it has a video driver.
-    void SetUp() override { ASSERT_EQ(SDL_VideoInit("dummy"), 0) << SDL_GetError(); }
+    void SetUp() override {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    }
     void TearDown() override { SDL_Quit(); }
 
     void addButton(char name, Point position) {

@@ -20,7 +20,7 @@ protected:
         writeFirstRunDefaults();
     }
 
-    void showResults(int level, int score, int starsSoFar = 0) {
+    static void showResults(int level, int score, int starsSoFar = 0) {
         Get_Level_No = level;
         get_Star1 = starsSoFar;
         settings().setInteger("GET_STAR", starsSoFar);

@@ -40,6 +40,7 @@ Driver::Driver(const std::vector<std::string>& options, engine::Size size)
 }
 
 json Driver::ask(const std::string& command) {
+    nodes_.clear();
     process_.writeLine(command);
     const auto line = process_.readLine();
     if (!line) throw std::runtime_error("no answer to \"" + command + "\": " + process_.errors());
@@ -71,10 +72,11 @@ void Driver::drag(Point from, Point to) {
 }
 
 std::vector<SeenNode> Driver::nodes() {
-    const json answer = ask("nodes");
-    std::vector<SeenNode> nodes;
-    for (const json& node : answer.at("nodes")) nodes.push_back(parseNode(node));
-    return nodes;
+    if (nodes_.empty()) {
+        const json answer = ask("nodes");
+        for (const json& node : answer.at("nodes")) nodes_.push_back(parseNode(node));
+    }
+    return nodes_;
 }
 
 std::vector<SeenNode> Driver::nodes(const std::string& name) {

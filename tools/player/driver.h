@@ -72,6 +72,7 @@ private:
     std::string scene_;
     bool isFading_ = false;
     std::vector<std::string> events_;
+    std::vector<SeenNode> nodes_;  // As last reported, until the next command.
 };
 
 }  // namespace player

@@ -18,13 +18,13 @@ constexpr int kObjectCount = 10;
 /// verdicts on purpose: it proves that a player can get them right from the pictures.
 const std::map<std::string, std::set<std::string>> kTraits = {
     {"Criminal_1.png", {"Brown-eye", "Male", "tattoo (2)", "6'0''"}},
-    {"Criminal_2.png", {"Blue-eye", "Male", "googles-piece"}},
-    {"Criminal_3.png", {"Brown-eye", "Female", "Rose"}},
+    {"Criminal_2.png", {"Blue-eye", "Male", "googles-piece", "Right-hand"}},
+    {"Criminal_3.png", {"Brown-eye", "Female", "Rose", "Right-hand"}},
     {"Criminal_4.png", {"Green-eye", "Male", "Goggles", "6'0''"}},
     {"Criminal_5.png", {"Green-eye", "Female", "googles-piece", "Right-hand"}},
     {"Criminal_6.png", {"Green-eye", "Female", "Tattoo"}},
     {"Criminal_7.png", {"Blue-eye", "Male", "winter-cap"}},
-    {"Criminal_8.png", {"Blue-eye", "Male", "Goggles"}},
+    {"Criminal_8.png", {"Blue-eye", "Male", "Goggles", "Right-hand"}},
     {"Criminal_9.png", {"Blue-eye", "Female", "magic"}},
     {"Criminal_10.png", {"Green-eye", "Male", "Ring"}},
 };

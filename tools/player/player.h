@@ -13,7 +13,7 @@ public:
     using Driver::Driver;
 
     /// Throws unless this scene has the stage to itself within `seconds`.
-    void awaitScene(const std::string& scene, double seconds = 20);
+    void awaitScene(const std::string& wanted, double seconds = 20);
 
     /// From the loading scene or the home screen.
     void goToMap();

@@ -8,10 +8,10 @@ namespace game {
 using namespace engine;
 
 void DesignLayer::prepare() {
-    const Size visibleSize = director().visibleSize();
-    fitTo(visibleSize);
-    logDebug("WIDTH==%f", visibleSize.width);
-    logDebug("HEIGHT==%f", visibleSize.height);
+    const Size visible_size = director().visibleSize();
+    fitTo(visible_size);
+    logDebug("WIDTH==%f", visible_size.width);
+    logDebug("HEIGHT==%f", visible_size.height);
     listenForTouches(Listening::Sharing);
 }
 

@@ -38,8 +38,8 @@ void PausableLayer::openPausePopup() {
     boardMenu = addBlocker("PausePopup.png", 10);
     buttonMenu = Menu::of({
         menuItem("Resume.png", [this] { clickedResumePopup(); }),
-        menuItem("Restart.png", [this] { restartgame(); }),
-        menuItem("Home.png", [this] { clickedHomePopup(); }),
+        menuItem("Restart.png", restartgame),
+        menuItem("Home.png", clickedHomePopup),
     });
     buttonMenu->position = design({513, 326});
     buttonMenu->alignVertically(20);

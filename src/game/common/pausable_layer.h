@@ -31,8 +31,8 @@ protected:
     void closePausePopup();
 
 private:
-    void restartgame();
-    void clickedHomePopup();
+    static void restartgame();
+    static void clickedHomePopup();
 
     engine::MenuItem* pauseButton = nullptr;
 

@@ -20,18 +20,12 @@ constexpr Point kAreaMarkers[kAreaCount] = {
 #include "game/levels/area_markers.inc"
 };
 
-/// One of the panel's three places for a level's button, with the row of stars under it.
-struct ButtonSlot {
-    Point button;
-    float starY;
-    float starX[kMostStars];
-};
-
-constexpr ButtonSlot kButtonSlots[kLevelsPerArea] = {
-    {{303, 506}, 428, {155, 224, 293, 363, 438}},
-    {{713, 506}, 428, {567, 636, 705, 777, 847}},
-    {{504, 245}, 164, {362, 430, 500, 569, 642}},
-};
+/// The panel's three places for a level's button, and the stars under each.
+constexpr Point kButtonSlots[kLevelsPerArea] = {{303, 506}, {713, 506}, {504, 245}};
+constexpr Point row1_star_point[] = {{155, 428}, {224, 428}, {293, 428}, {363, 428}, {438, 428}};
+constexpr Point row2_star_point[] = {{567, 428}, {636, 428}, {705, 428}, {777, 428}, {847, 428}};
+constexpr Point row3_star_point[] = {{362, 164}, {430, 164}, {500, 164}, {569, 164}, {642, 164}};
+constexpr const Point* kStarPoints[] = {row1_star_point, row2_star_point, row3_star_point};
 
 constexpr int slotOf(int level) {
     return (level - 1) % kLevelsPerArea + 1;
@@ -51,7 +45,7 @@ bool Level_Screen::build() {
     advertising().showAdMobFullScreen();
     prepare();
 
-    addSprite("Map_bg.png");
+    map_background = addSprite("Map_bg.png");
     home_btn = addSprite("Home_main.png", {952, 634});
     addAreaMarkers();
     addLevelPanel();
@@ -76,7 +70,7 @@ void Level_Screen::addLevelPanel() {
 
     for (int level = 1; level <= kLevelCount; ++level) {
         const std::string image = formatted("Level_%02d.png", level);
-        const Point point = level == 9 ? Point{505, 245} : nth(kButtonSlots, slotOf(level)).button;
+        const Point point = level == 9 ? Point{505, 245} : nth(kButtonSlots, slotOf(level));
         nth(level_btn, level) = addHiddenSprite(image, point);
         if (level > 1) nth(level_btn, level)->opacity = kLocked;
 
@@ -88,10 +82,9 @@ void Level_Screen::addLevelPanel() {
 
 void Level_Screen::addStarRows() {
     for (int slot = 1; slot <= kLevelsPerArea; ++slot) {
-        const ButtonSlot& layout = nth(kButtonSlots, slot);
-        StarRow& row = nth(starRows, slot);
+        const StarRow& row = nth(starRows, slot);
         for (int star = 1; star <= kMostStars; ++star) {
-            const Point point{nth(layout.starX, star), layout.starY};
+            const Point point = nth(nth(kStarPoints, slot), star);
             nth(row.black, star) = addHiddenSprite("Level_Black.png", point);
             nth(row.gold, star) = addHiddenSprite("Level_Star.png", point);
         }

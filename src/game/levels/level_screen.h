@@ -14,9 +14,10 @@ namespace game {
 /// button's opacity is its lock, and whatever belongs to a closed panel has scale 0.
 class Level_Screen final : public DesignLayer, public SceneFactory<Level_Screen> {
 private:
+    using Stars = std::array<Sprite*, kMostStars>;
     struct StarRow {
-        std::array<Sprite*, kMostStars> black{};
-        std::array<Sprite*, kMostStars> gold{};
+        Stars& black;
+        Stars& gold;
     };
 
     bool build() override;
@@ -88,6 +89,7 @@ private:
     bool is_open_level_panel = false;
     std::array<bool, kAreaCount> is_open_area{};
 
+    Sprite* map_background = nullptr;
     Sprite* home_btn = nullptr;
     Sprite* more_btn = nullptr;
     std::array<Sprite*, kAreaCount> area_marker{};
@@ -98,8 +100,15 @@ private:
     Sprite* level9_hit = nullptr;
     Sprite* level16_hit = nullptr;
 
-    /// One under each of the panel's three buttons; all areas share them.
-    std::array<StarRow, kLevelsPerArea> starRows;
+    // One row under each of the panel's three buttons; all areas share them.
+    Stars row1_black_star{}, row1_gold_star{};
+    Stars row2_black_star{}, row2_gold_star{};
+    Stars row3_black_star{}, row3_gold_star{};
+    const std::array<StarRow, kLevelsPerArea> starRows{{
+        {row1_black_star, row1_gold_star},
+        {row2_black_star, row2_gold_star},
+        {row3_black_star, row3_gold_star},
+    }};
 };
 
 }  // namespace game
