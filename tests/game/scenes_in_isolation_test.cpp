@@ -1,4 +1,5 @@
-// States that no play can reach, and sound calls that the driver does not report.
+// States that no play with the real assets can reach, and sound calls that the driver does not
+// report.
 #include <limits>
 
 #include "game/lab/all_lab_view.h"
@@ -45,6 +46,17 @@ TEST_F(Isolated, NoCaseSceneIsCreatedForALevelThatDoesNotExist) {
             EXPECT_EQ(create(), nullptr);
         }
         EXPECT_THAT(internal::GetCapturedStderr(), HasSubstr("no case " + std::to_string(level)));
+    }
+}
+
+// With these stand-in pictures, objects 2 and 3 of case 13 overlap.
+TEST_F(Isolated, OfTheFirstFourObjectsOneTouchFindsOnlyTheLowest) {
+    Get_Level_No = 13;
+    director().replaceScene(All_Phases::createScene());
+    frames(1);
+    for (const int score : {10, 20}) {
+        runtime.touch(engine::TouchPhase::Began, {0, {524, 325}});
+        EXPECT_EQ(Is_Level_13_Score, score);
     }
 }
 
