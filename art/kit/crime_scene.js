@@ -38,7 +38,7 @@ const iconPicture = ({ prop }) =>
     shadowed({ dy: 1.5, blur: 1.2, opacity: 0.7 }, emblem(prop, 0, 0, ICON_SIZE - 4)),
   );
 
-/** The game centres the overlay off the screen's centre, so its canvas is padded to reach the edges. */
+/** The game places the overlay off centre, so its canvas is padded to reach the edges. */
 function overlayPicture([x, y], drawing) {
   const [width, height] = [2 * Math.max(x, WIDTH - x), 2 * Math.max(y, HEIGHT - y)];
   return centredPicture(width, height, at({ x: -x, y: -y }, drawing));

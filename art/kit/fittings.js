@@ -3,10 +3,11 @@ import { block, knob } from './furniture.js';
 import { glow } from './light.js';
 import { times } from './maths.js';
 import { nightSky, snowCap, snowfall, treeLine } from './outdoors.js';
-import { BRASS, CRIMSON, INK, IRON, LAMPLIGHT, PAPER, shade, WALNUT } from './palette.js';
+import { BRASS, CRIMSON, INK, IRON, LAMPLIGHT, OAK, PAPER, shade, WALNUT } from './palette.js';
+import { lay } from './props.js';
 import { grainedUpright, insetPanel, shadowBelow } from './surfaces.js';
-import { across, at, circle, clipped, downward, ellipse, outline, path } from './svg.js';
-import { rect, shadowed, stroke, text } from './svg.js';
+import { across, at, circle, clipped, downward, ellipse, outline, path, rect } from './svg.js';
+import { shadowed, stroke, text } from './svg.js';
 
 /**
  * A window on the snowy night; things stand on its sill at y + height. `view` replaces the firs
@@ -43,7 +44,8 @@ export function curtains({ x, y, width, height, drape = 70, colour = CRIMSON }) 
   const folds = across(...[-0.5, 0, -0.4, 0.06, -0.45, 0, -0.5].map((lit) => shade(colour, lit)));
   const [waist, tie] = [drape * 0.42, height * 0.62];
   const upper = `M0 0H${drape}Q${drape * 0.95} ${tie * 0.7} ${waist} ${tie}`;
-  const lower = `Q${drape * 0.62} ${height * 0.8} ${drape * 0.66} ${height}q${-drape / 3} 8 ${-drape * 0.66} 0Z`;
+  const hem = `q${-drape / 3} 8 ${-drape * 0.66} 0Z`;
+  const lower = `Q${drape * 0.62} ${height * 0.8} ${drape * 0.66} ${height}${hem}`;
   const curtain = [
     shadowed({ blur: 4 }, path(upper + lower, folds)),
     stroke(`M0 ${tie - 8}Q${waist / 2} ${tie + 5} ${waist} ${tie}`, BRASS, 5),
@@ -132,3 +134,12 @@ export const wallLamp = (x, y) =>
     stroke('M0 42V12', BRASS, 5),
     path('M-11-16H11L20 16Q0 21-20 16Z', LIT_SHADE),
   );
+
+/** An animal's head on a wooden shield, centred on (x, y). */
+export const mountedHead = (animal, x, y, size, shield = 1) => [
+  at(
+    { x, y: y + 6, scale: shield },
+    shadowed({}, path('M-30-30H30V8Q28 30 0 42Q-28 30-30 8Z', OAK, outline(BRASS, 2))),
+  ),
+  lay(animal, x, y, size),
+];

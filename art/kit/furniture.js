@@ -146,7 +146,8 @@ export function crate({ x, y, width, height, depth = 0.06, colour = '#93703f', l
 export function barrel({ x, y, width, height, colour = OAK }) {
   const [half, sag] = [width * 0.42, width * 0.16];
   const stave = (share) => `M${half * share} 0q${width * 0.16 * share} ${height / 2} 0 ${height}`;
-  const body = `${stave(-1)}q${half} ${sag} ${2 * half} 0q${width * 0.16} ${-height / 2} 0 ${-height}Z`;
+  const rightSide = `q${width * 0.16} ${-height / 2} 0 ${-height}`;
+  const body = `${stave(-1)}q${half} ${sag} ${2 * half} 0${rightSide}Z`;
   const hoop = (share) =>
     stroke(`M${-half * 1.1} ${height * share}q${half * 1.1} ${sag} ${half * 2.2} 0`, IRON, 6);
   return at(

@@ -3,8 +3,8 @@ import { glow } from './light.js';
 import { every, lerp, seeded, times } from './maths.js';
 import { DUSK, ICE, IRON, LAMPLIGHT, mix, NIGHT, PINE, shade, SNOW } from './palette.js';
 import { HEIGHT, WIDTH } from './stage.js';
-import { across, at, circle, downward, ellipse, outline, path } from './svg.js';
-import { rect, stroke } from './svg.js';
+import { across, at, blurred, circle, downward, ellipse, outline, path, rect } from './svg.js';
+import { stroke } from './svg.js';
 
 /** White specks at random in a rectangle. */
 function specks({ x, y, width, height }, count, [smallest, largest]) {
@@ -40,7 +40,8 @@ export function pineTree(x, y, height, haze = 0) {
     const [foot, half] = [-10 - i * 19, 33 - i * 6.5];
     const flanks = (share) => {
       const [w, h] = [half * share, 33 * share];
-      return `M${-w} ${foot - 33 + h}q${w * 0.7} ${-h * 0.4} ${w} ${-h}q${w * 0.3} ${h * 0.6} ${w} ${h}`;
+      const ascent = `M${-w} ${foot - 33 + h}q${w * 0.7} ${-h * 0.4} ${w} ${-h}`;
+      return `${ascent}q${w * 0.3} ${h * 0.6} ${w} ${h}`;
     };
     const hem = (share, sag) =>
       `q${(-half * share) / 3} ${sag} ${(-half * share) / 1.5} 0`.repeat(3);
@@ -134,3 +135,24 @@ export const streetLamp = (x, y, height) =>
     path('M-25-281L0-300 25-281ZM-13-241h26l-7 8H-6Z', '#1b1f27'),
     stroke('M-21-286L0-301 21-286', SNOW, 5),
   );
+
+/** Snow blown into a heap, with the middle of its foot at (x, y). */
+export const snowDrift = (x, y, width, squash = 1) =>
+  at(
+    { x, y, scale: width / 100, squash },
+    path(
+      'M-50 0Q-38-4-30-10Q-18-19-4-14Q12-22 26-10Q36-3 50 0Q24 9 4 6Q-24 10-50 0Z',
+      downward('#c0cfe8', '#8ca3cc'),
+    ),
+  );
+
+/** The northern lights, with their hem waving about the height y. */
+export function aurora({ x, y, width }) {
+  const paint = downward([0, '#8a7cf0', 0], [0.85, '#62f0bc', 0.5], [1, '#62f0bc', 0]);
+  const ray = (left) => {
+    const [hem, length] = [y + 30 * Math.sin(left / 80), 95 + 26 * Math.sin(left / 13)];
+    const opacity = Math.sin((Math.PI * (left - x)) / width);
+    return rect(left, hem - length, 11, length, paint, { opacity });
+  };
+  return blurred(5, every(11, x, x + width, ray));
+}

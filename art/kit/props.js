@@ -2,8 +2,8 @@
 // 'teapot', or one of our own from `drawnProp`. Its `size` is the longer side of its drawing.
 import { createRequire } from 'node:module';
 import { inkBounds } from './raster.js';
-import { at, centredPicture, circle, clipped, define, dropShadow } from './svg.js';
-import { element, ellipse, filtered, group, radial, rect } from './svg.js';
+import { at, centredPicture, circle, clipped, define, dropShadow, element } from './svg.js';
+import { ellipse, filtered, group, radial, rect, stroke } from './svg.js';
 
 const BOX = 128;
 // These have see-through parts so far outside their box that the renderer crashes on them.
@@ -95,3 +95,9 @@ export function hang(prop, x, y, size, pose) {
 /** Props that stand side by side on a surface at height y; each is [prop, x, size, pose]. */
 export const row = (y, ...props) =>
   props.map(([prop, x, size, pose]) => stand(prop, x, y, size, pose));
+
+/** A fine wire from the top of the screen down to (x, y). */
+export const wire = (x, y) => stroke(`M${x} 0V${y}`, '#aab4cf', 1.2, { opacity: 0.6 });
+
+/** A prop that hangs on a wire, centred on (x, y). */
+export const flown = (prop, x, y, size) => [wire(x, y), lay(prop, x, y, size)];

@@ -1,5 +1,5 @@
 // The drawing vocabulary. A drawing is a string of SVG or any nesting of arrays of them; falsy
-// entries are skipped. Coordinates are pixels with y pointing down, and angles are degrees clockwise.
+// entries are skipped. Coordinates are pixels with y pointing down; angles are degrees clockwise.
 import { createHash } from 'node:crypto';
 
 const CAMEL_CASE_ATTRIBUTES = /(Units|Transform|Frequency|Octaves|Deviation|Selector|Box|Ratio)$/;
@@ -20,7 +20,7 @@ export function element(tag, attributes, ...children) {
   return `<${tag}${given.map(attribute).join('')}>${flatten(children)}</${tag}>`;
 }
 
-/** Registers a gradient, filter, pattern or the like, and returns its id. Equal ones share an id. */
+/** Registers a gradient, filter or the like, and returns its id, which equal ones share. */
 export function define(tag, attributes, ...children) {
   const digest = createHash('sha1').update(element(tag, attributes, children));
   const id = `def${digest.digest('hex').slice(0, 12)}`;

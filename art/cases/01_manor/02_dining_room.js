@@ -1,24 +1,26 @@
+import { suitOfArmour } from '../../kit/armour.js';
 import { crimeScene } from '../../kit/crime_scene.js';
-import { logFire, taper } from '../../kit/firelight.js';
 import { curtains, framed, nightWindow, wallLamp } from '../../kit/fittings.js';
 import { block, cabinet, floorShadow } from '../../kit/furniture.js';
+import { plate, teaTrolley } from '../../kit/kitchenware.js';
+import { candelabra, chandelier } from '../../kit/lanterns.js';
 import { glow } from '../../kit/light.js';
-import { every, times } from '../../kit/maths.js';
-import { mirrored } from '../../kit/modelling.js';
+import { times } from '../../kit/maths.js';
+import { GILT } from '../../kit/modelling.js';
 import { moon, mountains, treeLine } from '../../kit/outdoors.js';
-import { BRASS, ICE, INK, OAK, PAPER, shade, WALNUT } from '../../kit/palette.js';
+import { BRASS, shade, WALNUT } from '../../kit/palette.js';
 import { chalkOutline, evidenceMarker } from '../../kit/police.js';
-import { contactShadow, drawnProp, emblem, hang, lay, row, stand } from '../../kit/props.js';
-import { insetPanel, masonryWall, mottled, moulding, paperedWall } from '../../kit/surfaces.js';
-import { recede, shadowBelow, tiledFloor, wainscot } from '../../kit/surfaces.js';
-import { across, at, circle, clipped, downward, ellipse, outline, path } from '../../kit/svg.js';
-import { polygon, rect, shadowed, stroke } from '../../kit/svg.js';
+import { drawnProp, emblem, hang, lay, row, stand } from '../../kit/props.js';
+import { column, hearth } from '../../kit/stonework.js';
+import { insetPanel, mottled, paperedWall, recede, shadowBelow } from '../../kit/surfaces.js';
+import { tiledFloor, wainscot } from '../../kit/surfaces.js';
+import { across, at, circle, downward, ellipse, outline, path, polygon } from '../../kit/svg.js';
+import { rect, shadowed, stroke } from '../../kit/svg.js';
+import { poisonBottle } from '../../kit/vessels.js';
 
 const MARBLE = '#b9ab96';
 const LINEN = '#cdbfa6';
 const VELVET = '#27584c';
-const GILT = across(shade(BRASS, 0.35), shade(BRASS, -0.4));
-const STEEL = across('#59647a', '#cfd6de', '#7c879b', '#363d4f');
 
 const bellows = drawnProp(
   'bellows',
@@ -32,17 +34,6 @@ const bellows = drawnProp(
   circle(64, 56, 10, GILT, outline(WALNUT, 2)),
 );
 
-const poison = drawnProp(
-  'poison',
-  rect(53, 4, 22, 20, '#b98a55', { rx: 3 }),
-  path('M48 20h32v8h-5v14q23 6 23 26v46q0 10-10 10H40q-10 0-10-10V68q0-20 23-26V28h-5Z', '#3f9a58'),
-  stroke('M38 66q2-11 14-15', '#c8f2c4', 4),
-  rect(39, 68, 50, 46, PAPER, { rx: 4 }),
-  stroke('M49 98l30 11M79 98l-30 11', INK, 4),
-  path('M57 97v-5a11 11 0 1 1 14 0v5Z', INK),
-  [59.5, 68.5].map((x) => circle(x, 84, 3, PAPER)),
-);
-
 const decanter = drawnProp(
   'decanter',
   circle(64, 12, 10, '#dcebf5'),
@@ -51,18 +42,11 @@ const decanter = drawnProp(
   stroke('M54 72q-12 10-15 26', '#fff', 4),
 );
 
-const pilaster = (x) =>
-  mottled(
-    rect(x, 0, 34, 450, across(MARBLE, shade(MARBLE, -0.4))),
-    every(7, x + 6, x + 30, (flute) => rect(flute, 168, 2, 230, shade(MARBLE, -0.45))),
-    [146, 404, 436].map((y) => moulding({ x: x - 4, y, width: 42, height: 14, colour: MARBLE })),
-  );
-
 const room = [
   paperedWall({ height: 345, colour: '#74262f', motif: 'lattice' }),
   wainscot({ y: 340, height: 110, colour: '#8d7c66', panel: 102 }),
   tiledFloor({ top: 450, colours: ['#787476', '#343545'], tile: 150 }),
-  [156, 632].map(pilaster),
+  [173, 649].map((x) => column({ x, foot: 452, colour: MARBLE })),
   nightWindow({
     x: 330,
     y: 120,
@@ -90,17 +74,10 @@ const sideboard = [
   row(366, ['funeral-urn', 24, 62], ['fondue', 82, 56], ['melon', 140, 38]),
 ];
 
-const trolleyTray = (y) =>
-  block({ x: -20, y, width: 132, height: 7, depth: 0.06, colour: BRASS, top: OAK });
-
 const trolley = [
-  floorShadow(-20, 600, 132, 0.06),
-  stroke('M138 482V574', shade(BRASS, -0.45), 4),
-  [506, 574].map(trolleyTray),
-  row(502, ['tumbler-glass', 100, 28], ['lemon', 10, 26]),
+  teaTrolley({ x: -20, y: 508, width: 132 }),
+  row(502, ['tumbler-glass', 96, 28], ['lemon', 10, 26]),
   row(570, ['cheese-wedge', 26, 42], ['hot-beverage', 76, 38]),
-  stroke('M109 496V592', BRASS, 4),
-  circle(109, 594, 9, 'none', outline(BRASS, 3)),
 ];
 
 const fireplace = [
@@ -118,37 +95,12 @@ const fireplace = [
     shadowBelow(704, 312, 244, 14),
     block({ x: 692, y: 300, width: 268, height: 13, depth: 0.05, colour: shade(MARBLE, 0.15) }),
   ),
-  clipped(
-    path('M750 472V388q0-36 76-38 76 2 76 38v84Z'),
-    masonryWall({ x: 750, y: 348, width: 152, height: 124, colour: '#341a16', unit: [34, 15] }),
-    logFire(826, 470, 104),
-  ),
+  hearth({ x: 750, y: 350, width: 152, height: 122, rise: 38 }),
   stroke('M752 480V462M900 480V462M752 470H900', BRASS, 4),
   row(298, ['amphora', 720, 52], ['mantelpiece-clock', 822, 66], ['swan', 884, 40]),
   row(298, ['wilted-flower', 932, 46], ['love-letter', 766, 32]),
   [hang('postal-horn', 992, 226, 50), row(486, ['wood', 1004, 48])],
 ];
-
-const armourHalf = [
-  path('M2-92H23L20-50 18-12 30 0H5L6-50Z', STEEL, outline('#222836', 1.2)),
-  stroke('M31-146L37-116 31-90', '#222836', 15),
-  stroke('M31-146L37-116 31-90', '#8b96a9', 12),
-  [circle(13, -50, 9, STEEL), circle(37, -117, 8, STEEL), circle(31, -86, 8, STEEL)],
-  path('M14-162Q42-164 41-136L22-140Z', STEEL, outline('#222836', 1.2)),
-];
-
-const armour = at(
-  { x: 648, y: 474 },
-  contactShadow(0, 0, 90),
-  stroke('M-33 0V-226', WALNUT, 4),
-  path('M-33-250l5 26v22h-8q-8 2-14 10-8-16 0-32 6 8 12 8Z', STEEL),
-  mirrored(0, armourHalf),
-  path('M-23-160H23Q27-128 17-110L26-84H-26L-17-110Q-27-128-23-160Z', STEEL),
-  stroke('M0-156V-112M-17-110H17M-20-101H20M-23-92H23', '#2c3344', 1.6),
-  path('M0-198Q4-224 28-208Q16-208 18-190Q10-202 0-198Z', '#d9b04e'),
-  path('M-15-160V-184a15 16 0 0 1 30 0V-160L0-155Z', STEEL, outline('#222836', 1.2)),
-  stroke('M-10-181H10M-6-173v7M0-173v8M6-173v7', '#161a24', 2.5),
-);
 
 const chairBack = [
   path('M-30-50V-138Q-30-156-12-158L0-168 12-158Q30-156 30-138V-50Z', '#4b2719'),
@@ -174,29 +126,10 @@ const tableStrip = (left, right, fill, more) =>
     more,
   );
 
-const placeSetting = ([x, y], scale) =>
-  at(
-    { x, y, scale, squash: 0.42 },
-    circle(1, 5, 33, '#0003'),
-    circle(0, 0, 32, '#ece6da', outline(BRASS, 2.5)),
-    circle(0, 0, 20, '#d9d2c6', outline('#5d7aa8', 2)),
-    stroke('M-30-46H22M-36 48H18', '#77808f', 5),
-  );
-
-const candleArm = (reach, y) => [
-  stroke(`M0 ${y + 20}Q${reach} ${y + 44} ${reach} ${y}`, BRASS, 3.5),
-  taper(reach, y, 24),
-  ellipse(reach, y, 8, 2.5, GILT),
+const placeSetting = ([x, y], scale) => [
+  plate(x, y, 32 * scale, 0.42),
+  at({ x, y, scale, squash: 0.42 }, stroke('M-30-46H22M-36 48H18', '#77808f', 5)),
 ];
-
-const candelabra = (x, y) =>
-  at(
-    { x, y },
-    contactShadow(0, 0, 56),
-    [-26, 26].map((reach) => candleArm(reach, -62)),
-    taper(0, -74, 24),
-    path('M-18 0q14-5 15-16-8-9 0-18V-70l-5-5H8l-5 5V-34q8 9 0 18 1 11 15 16Z', GILT),
-  );
 
 const banquetTable = [
   shadowed({}, at({ x: 394, y: 492, scale: 0.9 }, chairBack)),
@@ -214,23 +147,17 @@ const banquetTable = [
     [118, 545].map((x) => placeSetting(onTable(x, depth), 1.15 - depth)),
   ),
   row(458, ['pineapple', 300, 58], [decanter, 486, 56]),
-  [candelabra(432, 494), stand('green-salad', 378, 500, 44)],
+  [
+    glow(432, 412, 70, { strength: 0.5 }),
+    stand(candelabra, 432, 494, 96),
+    stand('green-salad', 378, 500, 44),
+  ],
   row(490, ['pie', 272, 50], ['cocktail-glass', 532, 42]),
   row(556, ['pot-of-food', 262, 60], ['custard', 530, 46]),
   row(584, ['oyster', 340, 38], ['pear', 392, 38]),
   lay('poultry-leg', 250, 606, 50, { turn: -30 }),
   lay('kitchen-knife', 396, 610, 60, { turn: -35, squash: 0.8 }),
 ];
-
-const chandelier = at(
-  { x: 445, y: 196 },
-  stroke('M0-196V30', shade(BRASS, -0.2), 4),
-  [-96, -64, -30, 30, 64, 96].map((reach) => [
-    candleArm(reach, 12 - Math.abs(reach) / 6),
-    path(`M${reach * 0.8} ${33 - Math.abs(reach) / 7}l1 9 3 8-4 8-4-8 3-8Z`, ICE),
-  ]),
-  path('M0-20q12 12 4 30 22 16-4 44-26-28-4-44-8-18 4-30Z', GILT),
-);
 
 const struggle = [
   chalkOutline(736, 588, { scale: 0.72, colour: '#fff' }),
@@ -245,7 +172,16 @@ const struggle = [
 export default crimeScene({
   number: 2,
   title: 'The Dining Room',
-  place: [room, sideboard, fireplace, armour, chandelier, trolley, banquetTable, struggle],
+  place: [
+    room,
+    sideboard,
+    fireplace,
+    suitOfArmour(648, 474, BRASS),
+    chandelier(445, 204, 1.35),
+    trolley,
+    banquetTable,
+    struggle,
+  ],
   objects: [
     { prop: 'folding-hand-fan', size: 62, from: 170 },
     { prop: 'bottle-with-popping-cork', size: 70, on: 503, turn: 36 },
@@ -253,7 +189,7 @@ export default crimeScene({
     { prop: 'glasses', size: 54, turn: -10 },
     { prop: 'bell', size: 46, on: 520 },
     { prop: 'high-heeled-shoe', size: 52, turn: 12 },
-    { prop: poison, size: 52, on: 456 },
+    { prop: poisonBottle('#3f9a58'), size: 52, on: 456 },
     { prop: bellows, size: 76, from: 328 },
     { prop: 'grapes', size: 50, turn: -40 },
     { prop: 'salt', size: 46, on: 630 },

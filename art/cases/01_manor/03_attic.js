@@ -1,30 +1,24 @@
 import { crimeScene } from '../../kit/crime_scene.js';
 import { framed } from '../../kit/fittings.js';
-import { block, books, cabinet, crate, floorShadow } from '../../kit/furniture.js';
+import { books, cabinet, crate } from '../../kit/furniture.js';
 import { beam, glow } from '../../kit/light.js';
+import { birdcage, suitcase } from '../../kit/luggage.js';
 import { every, times } from '../../kit/maths.js';
 import { mirrored } from '../../kit/modelling.js';
 import { moon, nightSky, snowCap, treeLine } from '../../kit/outdoors.js';
 import { BRASS, ICE, LAMPLIGHT, OAK, PAPER, shade, WALNUT } from '../../kit/palette.js';
 import { evidenceMarker, footprints } from '../../kit/police.js';
-import { contactShadow, drawnProp, hang, lay, row, stand } from '../../kit/props.js';
+import { contactShadow, hang, lay, row, stand } from '../../kit/props.js';
+import { around } from '../../kit/spokes.js';
+import { typewriter } from '../../kit/stationery.js';
 import { boardFloor, grained, masonryWall, mottled, moulding } from '../../kit/surfaces.js';
 import { plankWall, recede } from '../../kit/surfaces.js';
-import { across, at, circle, clipped, downward, ellipse, faded } from '../../kit/svg.js';
-import { outline, path, polygon, radial, rect, stroke } from '../../kit/svg.js';
+import { across, at, circle, clipped, downward, ellipse, faded, outline } from '../../kit/svg.js';
+import { path, polygon, radial, rect, stroke } from '../../kit/svg.js';
+import { trapdoor } from '../../kit/trapdoor.js';
 
 const TIMBER = '#5f4636';
 const DUST_SHEET = '#9aa3bd';
-
-const birdcage = drawnProp(
-  'birdcage',
-  circle(64, 11, 7, 'none', outline('#f0c25c', 4)),
-  [36, 22, 8].map((half) =>
-    stroke(`M${64 - half} 114V58a${half} 38 0 0 1 ${2 * half} 0v56`, '#f0c25c', 3.5),
-  ),
-  stroke('M28 60H100M44 90H84', '#f0c25c', 4),
-  rect(23, 110, 82, 14, downward('#f0c25c', '#9c6f26'), { rx: 4 }),
-);
 
 /** The slope of the left roof, from its eaves to the ridge, `depth` into the room. */
 const roofLine = (depth) => [recede([-380, 620], depth), recede([512, -170], depth)];
@@ -57,7 +51,7 @@ const roundWindow = [
     treeLine({ x: 440, y: 366, width: 144, height: 54 }),
     snowCap(440, 362, 144),
   ),
-  times(6, (i) => at({ x: 512, y: 296, turn: i * 60 }, stroke('M24 0H72', '#a79a88', 5))),
+  at({ x: 512, y: 296 }, around(6, stroke('M24 0H72', '#a79a88', 5))),
   [24, 73].map((radius) => circle(512, 296, radius, 'none', outline('#a79a88', 6))),
 ];
 
@@ -91,26 +85,9 @@ const tieBeam = [
   [hang('bat', 950, 220, 56, { turn: 180 }), hang('military-medal', 692, 262, 44)],
 ];
 
-function trunk({ colour, ...shape }) {
-  const { x, y, width, height } = shape;
-  const strap = (share) => [
-    rect(x + width * share - 5, y, 10, height, '#33211a'),
-    rect(x + width * share - 7, y + 12, 14, 13, 'none', outline(BRASS, 2.5)),
-  ];
-  return [
-    floorShadow(x, y + height, width, 0.06),
-    mottled(block({ ...shape, depth: 0.06, colour })),
-    rect(x + 2, y + 2, width - 4, height - 4, 'none', outline(shade(colour, -0.5), 4)),
-    rect(x, y + 18, width, 2.5, shade(colour, -0.65)),
-    [0.2, 0.8].map(strap),
-    rect(x + width / 2 - 7, y + 12, 14, 17, BRASS, { rx: 3 }),
-    ellipse(x + width * 0.37, y + height * 0.68, 13, 8, PAPER, { opacity: 0.6 }),
-  ];
-}
-
 const luggage = [
-  trunk({ x: -24, y: 476, width: 190, height: 78, colour: '#34565a' }),
-  trunk({ x: -14, y: 416, width: 138, height: 56, colour: '#84482e' }),
+  suitcase([-24, 476, 190, 78], '#34565a'),
+  suitcase([-14, 416, 138, 56], '#84482e'),
   row(410, ['radio', 100, 50]),
   row(470, ['thread', 160, 32]),
   hang('banjo', 780, 300, 84, { turn: -45 }),
@@ -178,24 +155,13 @@ const lumber = [
   cabinet({ x: 832, y: 448, width: 210, height: 104, rows: 3, colour: '#5b3a30' }),
   gramophone,
   stand('jar', 946, 444, 36),
-  trunk({ x: 668, y: 482, width: 146, height: 60, colour: '#6e2c38' }),
+  suitcase([668, 482, 146, 60], '#6e2c38'),
   row(476, ['amphora', 686, 50], ['nesting-dolls', 798, 38]),
   crate({ x: 188, y: 548, width: 96, height: 58, label: 'KEEP' }),
   row(542, ['abacus', 226, 44], ['yarn', 274, 32]),
 ];
 
-const HATCH = 'M486 566H636L652 622H483Z';
-
-const hatch = [
-  grained(path('M636 566L652 622 684 552 660 506Z', OAK, outline(shade(OAK, -0.6), 3))),
-  stroke('M644 546L663 599M652 526L674 575', shade(OAK, -0.45), 2),
-  path(HATCH, downward('#8a5526', LAMPLIGHT), outline(shade(TIMBER, -0.35), 7)),
-  path('M489 569H634L638 583H488Z', '#5a381c'),
-  clipped(
-    rect(480, 520, 180, 99),
-    stroke('M528 552L522 640M596 552L604 640M527 574H598M525 600H600M523 626H602', WALNUT, 6),
-  ),
-];
+const hatch = trapdoor({ x: 486, y: 624, width: 160, below: downward('#5a381c', LAMPLIGHT) });
 
 const strewn = [
   stand('cricket-game', 132, 576, 66, { turn: -20 }),
@@ -214,7 +180,7 @@ export default crimeScene({
   place: [room, tieBeam, luggage, sheetedArmchair, dressForm, lumber, hatch, strewn],
   objects: [
     { prop: 'crystal-ball', size: 52, on: 445 },
-    { prop: 'accordion', size: 58, on: 478, turn: 22 },
+    { prop: typewriter, size: 56, on: 478 },
     { prop: 'ice-skate', size: 52, on: 630 },
     { prop: birdcage, size: 68 },
     { prop: 'trumpet', size: 58, on: 628, turn: 38 },

@@ -1,17 +1,20 @@
 import { crimeScene } from '../../kit/crime_scene.js';
-import { logFire } from '../../kit/firelight.js';
 import { hangingLamp, nightWindow, signboard } from '../../kit/fittings.js';
 import { barrel, block, sack, shelving, table } from '../../kit/furniture.js';
+import { chefsHat } from '../../kit/headwear.js';
+import { saucepan, whisk } from '../../kit/kitchenware.js';
 import { glow } from '../../kit/light.js';
 import { every, seeded, times } from '../../kit/maths.js';
 import { cottage } from '../../kit/outdoors.js';
 import { CRIMSON, IRON, OAK, PAPER, shade, WALNUT } from '../../kit/palette.js';
 import { chalkOutline, evidenceMarker, footprints } from '../../kit/police.js';
-import { contactShadow, drawnProp, hang, lay, nail, row, stand } from '../../kit/props.js';
+import { contactShadow, drawnProp, hang, lay, row, stand } from '../../kit/props.js';
+import { hearth } from '../../kit/stonework.js';
 import { grained, masonryWall, mottled, moulding, plasterWall } from '../../kit/surfaces.js';
 import { tiledFloor } from '../../kit/surfaces.js';
-import { across, at, blurred, circle, clipped, downward, ellipse } from '../../kit/svg.js';
-import { outline, path, radial, rect, shadowed, stroke } from '../../kit/svg.js';
+import { across, at, blurred, circle, clipped, downward, ellipse, outline } from '../../kit/svg.js';
+import { path, rect, shadowed, stroke } from '../../kit/svg.js';
+import { logPile } from '../../kit/timber.js';
 
 const BRICK = '#9c4c30';
 const FLOUR = '#e6ddcc';
@@ -25,30 +28,6 @@ const rollingPin = drawnProp(
     stroke('M-66 0H66', '#b5402f', 11),
     rect(-44, -13, 88, 26, downward('#f5d7a0', '#bf8a4c'), { rx: 6 }),
     stroke('M-34-5H10M-8 4H34', '#b17c42', 1.5),
-  ),
-);
-
-const bakersHat = drawnProp(
-  'bakers-hat',
-  path(
-    'M34 84C2 76 6 30 40 32C46 6 82 6 88 32C122 30 126 76 94 84V114Q64 122 34 114Z',
-    across('#fff', '#f1f1f4', '#c3c8d6'),
-  ),
-  stroke('M35 92Q64 99 93 92M48 84Q42 66 44 52M64 86V50M80 84Q86 66 84 52', '#a4abbe', 3),
-);
-
-const whisk = drawnProp(
-  'whisk',
-  at(
-    { x: 64, y: 64, turn: 40 },
-    [24, 10].map((half) =>
-      stroke(
-        `M0 20Q${-half}-14 ${-half}-42a${half} 24 0 0 1 ${2 * half} 0Q${half}-14 0 20`,
-        '#e8eef5',
-        4,
-      ),
-    ),
-    stroke('M0 22V66', '#3f86b8', 14),
   ),
 );
 
@@ -84,13 +63,6 @@ const room = [
   moulding({ y: 122, height: 28 }),
 ];
 
-const archStones = times(11, (i) =>
-  at(
-    { x: 190, y: 352, turn: i * 18 - 90 },
-    path('M-11-72L-15-98H15L11-72Z', shade('#c0a684', -0.1 * (i % 3)), outline('#3a241c', 2)),
-  ),
-);
-
 const loaf = (x, y, width) =>
   at(
     { x, y, scale: width / 50 },
@@ -98,26 +70,17 @@ const loaf = (x, y, width) =>
     stroke('M-14-13l5-8M-3-13l5-10M8-12l5-8', '#efcf96', 2.5),
   );
 
-const log = (x, y) => [
-  circle(x, y, 11, '#a97c4a', outline('#3a2416', 3)),
-  circle(x, y, 5, 'none', outline('#7c5430', 1.2)),
-];
-
 const OVEN = 'M20 476V330C20 230 80 196 130 184V0H250V184C300 196 360 230 360 330V476Z';
 
 const oven = [
   shadowed({ dx: 8, blur: 6 }, path(OVEN, BRICK)),
   clipped(path(OVEN), masonryWall({ width: 370, height: 480, colour: BRICK, unit: [40, 19] })),
   path(OVEN, across([0, '#140808', 0.5], [0.4, '#140808', 0], [1, '#140808', 0.55])),
-  path('M118 378V352a72 72 0 0 1 144 0v26Z', radial('#c2501e', '#2a0e0a')),
-  [logFire(190, 368, 96), loaf(146, 376, 42), loaf(234, 376, 42)],
-  mottled(
-    archStones,
-    [92, 262].map((x) => rect(x, 366, 26, 12, '#a8906f')),
-    block({ x: 8, y: 382, width: 364, height: 15, depth: 0.025, colour: '#a8957a' }),
-  ),
+  hearth({ x: 118, y: 280, width: 144, height: 98, stone: '#b89e7c' }),
+  [loaf(146, 376, 42), loaf(234, 376, 42)],
+  mottled(block({ x: 8, y: 382, width: 364, height: 15, depth: 0.025, colour: '#a8957a' })),
   path('M40 476V446a52 36 0 0 1 104 0v30Z', '#1c0f0c'),
-  [every(24, 56, 140, (x) => log(x, 464)), every(24, 68, 130, (x) => log(x, 443))],
+  logPile({ x: 46, y: 476, radius: 11.5, courses: [4, 3] }),
   rect(240, 414, 78, 46, downward(IRON, shade(IRON, -0.5)), { rx: 5 }),
   every(13, 250, 310, (x) => rect(x, 424, 6, 26, '#f08a38', { rx: 3 })),
   signboard('FRESH DAILY', 190, 214, { size: 16, colour: '#2a2c2c', ink: PAPER }),
@@ -133,17 +96,8 @@ const peel = shadowed(
   ),
 );
 
-const copperPan = (x, radius) => [
-  shadowed(
-    { dx: 2 },
-    stroke(`M${x} 176v44`, IRON, 6),
-    circle(x, 208 + radius, radius, radial('#e8a068', '#a4502a'), outline('#6c3018', 3)),
-  ),
-  nail(x, 178),
-];
-
 const breadRack = [
-  [copperPan(684, 21), hang('sheaf-of-rice', 684, 276, 52)],
+  [hang(saucepan, 684, 178, 76), hang('sheaf-of-rice', 684, 276, 52)],
   shelving({ x: 746, y: 156, width: 270, height: 344, shelves: [250, 346, 420, 486], colour: OAK }),
   every(46, 784, 880, (x) => loaf(x, 248, 48)),
   every(46, 807, 860, (x) => loaf(x, 226, 44)),
@@ -184,7 +138,10 @@ const kneadingTable = [
   row(560, ['canned-food', 400, 42], ['basket', 452, 56], ['cheese-wedge', 580, 44]),
 ];
 
-const random = seeded(4);
+function flourSpecks() {
+  const random = seeded(4);
+  return times(70, () => circle(random(650, 930), random(512, 628), random(0.6, 1.8), FLOUR));
+}
 
 const spilledFlour = [
   blurred(
@@ -193,7 +150,7 @@ const spilledFlour = [
       opacity: 0.75,
     }),
   ),
-  times(70, () => circle(random(650, 930), random(512, 628), random(0.6, 1.8), FLOUR)),
+  flourSpecks(),
   chalkOutline(786, 564, { scale: 0.72, colour: '#4a2c22' }),
   at({ x: 1012, y: 548, turn: -82 }, sack({ x: 0, y: 0, height: 96, label: 'RYE' })),
   footprints([660, 622], [270, 622], FLOUR),
@@ -242,10 +199,10 @@ export default crimeScene({
   ],
   objects: [
     { prop: 'croissant', size: 48, on: 345, turn: 40 },
-    { prop: whisk, size: 54, turn: 30 },
+    { prop: whisk('#3f86b8'), size: 60, turn: 250 },
     { prop: 'pretzel', size: 52, on: 344 },
     { prop: 'honey-pot', size: 50, on: 561 },
-    { prop: bakersHat, size: 54, on: 630, turn: 16 },
+    { prop: chefsHat, size: 54, on: 630, turn: 16 },
     { prop: 'timer-clock', size: 48, on: 503 },
     { prop: rollingPin, size: 62, turn: 20 },
     { prop: gingerbreadMan, size: 50, turn: -25, dy: -6, squash: 0.85 },

@@ -1,16 +1,18 @@
 import { crimeScene } from '../../kit/crime_scene.js';
+import { bunting } from '../../kit/drapery.js';
 import { curtains, nightWindow } from '../../kit/fittings.js';
 import { block, cabinet, floorShadow, shelf } from '../../kit/furniture.js';
 import { glow } from '../../kit/light.js';
-import { every, times } from '../../kit/maths.js';
+import { every } from '../../kit/maths.js';
 import { mirrored, roundPaint } from '../../kit/modelling.js';
 import { cottage, moon, streetLamp } from '../../kit/outdoors.js';
 import { BRASS, CRIMSON, INK, IRON, PAPER, shade, WALNUT } from '../../kit/palette.js';
 import { evidenceMarker, policeTape } from '../../kit/police.js';
 import { contactShadow, drawnProp, hang, lay, row, stand } from '../../kit/props.js';
+import { WIDTH } from '../../kit/stage.js';
 import { boardFloor, mottled, paperedWall, shadowBelow, wainscot } from '../../kit/surfaces.js';
-import { at, circle, downward, ellipse, outline, path } from '../../kit/svg.js';
-import { radial, rect, shadowed, stroke, text, tiled } from '../../kit/svg.js';
+import { at, circle, downward, ellipse, outline, path, radial, rect } from '../../kit/svg.js';
+import { shadowed, stroke, text, tiled } from '../../kit/svg.js';
 
 const PAINTS = ['#b83a3a', '#d9a53a', '#3a8a72', '#3f6cb0'];
 const [RED, YELLOW, GREEN, BLUE] = PAINTS;
@@ -38,14 +40,9 @@ const jackInTheBox = drawnProp(
   circle(64, 40, 4, '#e04a44'),
 );
 
-const bunting = every(256, 0, 1024, (x) => [
-  stroke(`M${x} 134q128 44 256 0`, PAPER, 1.5),
-  times(8, (i) => {
-    const share = (i + 0.5) / 8;
-    const pose = { x: x + 256 * share, y: 134 + 88 * share * (1 - share), turn: 18 - 36 * share };
-    return at(pose, path('M-12 0H12L0 24Z', PAINTS[i % PAINTS.length]));
-  }),
-]);
+const garlands = every(256, 0, WIDTH, (x) =>
+  bunting([x, 134], [x + 256, 134], { colours: PAINTS, sag: 22 }),
+);
 
 const room = [
   paperedWall({ height: 380, colour: '#4c3f78', motif: 'stripe' }),
@@ -231,7 +228,7 @@ const wallToys = [
   shelf({ x: 304, y: 276, width: 96 }),
   row(274, ['elephant', 334, 48], ['snowman-without-snow', 380, 42]),
   [hang('artist-palette', 352, 176, 48), hang('kite', 838, 176, 72)],
-  bunting,
+  garlands,
 ];
 
 export default crimeScene({

@@ -1,39 +1,27 @@
 import { crimeScene } from '../../kit/crime_scene.js';
+import { crowbar } from '../../kit/equipment.js';
 import { door, hangingLamp, signboard } from '../../kit/fittings.js';
 import { block, crate, floorShadow } from '../../kit/furniture.js';
+import { stormLantern } from '../../kit/lanterns.js';
 import { beam, glow } from '../../kit/light.js';
-import { every, times } from '../../kit/maths.js';
+import { every } from '../../kit/maths.js';
 import { archway, roundPaint } from '../../kit/modelling.js';
-import { cottage, icicles, moon, nightSky, snowCap, snowfall } from '../../kit/outdoors.js';
-import { streetLamp } from '../../kit/outdoors.js';
+import { cottage, icicles, moon, nightSky, snowCap, snowDrift } from '../../kit/outdoors.js';
+import { snowfall, streetLamp } from '../../kit/outdoors.js';
 import { CRIMSON, INK, LAMPLIGHT, NIGHT, OAK, PAPER, shade, SNOW } from '../../kit/palette.js';
 import { chalkOutline, evidenceMarker, footprints, policeTape } from '../../kit/police.js';
-import { contactShadow, drawnProp, emblem, hang, lay, row, stand } from '../../kit/props.js';
+import { contactShadow, emblem, hang, lay, row, stand } from '../../kit/props.js';
+import { spokedWheel } from '../../kit/spokes.js';
+import { stoneArch } from '../../kit/stonework.js';
 import { cobbledFloor, grained, masonryWall, mottled, recede } from '../../kit/surfaces.js';
-import { at, circle, clipped, downward, ellipse, outline, path } from '../../kit/svg.js';
-import { polygon, rect, shadowed, stroke, text } from '../../kit/svg.js';
+import { at, clipped, downward, ellipse, outline, path, polygon, rect } from '../../kit/svg.js';
+import { shadowed, stroke, text } from '../../kit/svg.js';
 
 const KERB = 520;
 const ALLEY_DEPTH = 0.3;
 const IRONWORK = '#191c28';
 const ZINC = '#76839a';
 const STONE = '#7c7f92';
-
-const crowbar = drawnProp(
-  'crowbar',
-  stroke('M10 114L28 110 108 36Q114 26 104 18L84 8', '#aeb9c6', 10),
-  path('M92 4L70 0 78 8 68 12 88 18ZM4 122L14 106 22 118Z', '#aeb9c6'),
-  stroke('M36 103L98 45', '#d8443c', 11),
-  stroke('M37 97L95 44', '#f59a88', 2),
-);
-
-const burglarsLantern = drawnProp(
-  'burglars-lantern',
-  circle(64, 18, 13, 'none', outline('#c9d2de', 4)),
-  path('M44 46H84L92 108H36Z', downward('#fff3c0', '#f2b04c'), outline('#b8782c', 5)),
-  stroke('M64 46V108', '#b8782c', 4),
-  path('M34 48L56 26H72L94 48ZM30 106H98V122H30Z', roundPaint('#c98a3a')),
-);
 
 const litWindow = (x, y, width, height) => [
   glow(x + width / 2, y + height / 2, height, { strength: 0.3 }),
@@ -58,10 +46,7 @@ const gateway = [
     rect(430, 370, 170, 44, '#a9bfe0'),
     streetLamp(574, 392, 110),
   ),
-  stroke('M432 412V332a82 82 0 0 1 164 0v80', '#666b8c', 16, {
-    strokeDasharray: '20 2',
-    strokeLinecap: 'butt',
-  }),
+  stoneArch('M432 412V332a82 82 0 0 1 164 0v80', '#666b8c', 16),
 ];
 
 /** The flank of a house, which runs from its corner at x into the alley. */
@@ -135,16 +120,6 @@ const washing = [
   ].map((garment) => hang(...garment)),
 ];
 
-/** Snow blown against the foot of a wall. */
-const drift = (x, width) =>
-  at(
-    { x, y: KERB + 3, scale: width / 100, squash: 0.55 },
-    path(
-      'M-50 0Q-38-4-30-10Q-18-19-4-14Q12-22 26-10Q36-3 50 0Q24 6 4 3Q-24 7-50 0Z',
-      downward('#c9d8ee', '#7f96c2'),
-    ),
-  );
-
 const dustbin = [
   path('M-32-84H32L27 0Q0 8-27 0Z', roundPaint(ZINC)),
   every(11, -22, 24, (x) => stroke(`M${x}-70L${x * 0.86}-6`, shade(ZINC, -0.4), 2)),
@@ -152,7 +127,12 @@ const dustbin = [
 ];
 
 const rubbish = [
-  [drift(750, 130), drift(850, 150), drift(970, 170), drift(40, 150)],
+  [
+    snowDrift(750, KERB + 3, 130, 0.55),
+    snowDrift(850, KERB + 3, 150, 0.55),
+    snowDrift(970, KERB + 3, 170, 0.55),
+    snowDrift(40, KERB + 3, 150, 0.55),
+  ],
   contactShadow(850, 550, 90),
   at({ x: 850, y: 548 }, dustbin, path('M-36-84Q0-104 36-84Q0-74-36-84Z', roundPaint(ZINC))),
   snowCap(826, 458, 48, 7),
@@ -168,14 +148,6 @@ const rubbish = [
   lay('cigarette', 560, 604, 30),
 ];
 
-const cartwheel = at(
-  { x: 508, y: 508 },
-  times(6, (i) => at({ turn: i * 30 }, stroke('M-40 0H40', '#b08a4a', 4))),
-  circle(0, 0, 43, 'none', outline(IRONWORK, 10)),
-  circle(0, 0, 40, 'none', outline(CRIMSON, 6)),
-  circle(0, 0, 8, CRIMSON, outline(IRONWORK, 2)),
-);
-
 const handcart = [
   floorShadow(310, 550, 270, 0.1),
   stroke('M326 500V548M310 494L274 474', shade(OAK, -0.3), 8),
@@ -185,7 +157,7 @@ const handcart = [
   crate({ x: 484, y: 404, width: 92, height: 72, depth: 0.04, label: 'PEARS' }),
   row(416, ['red-apple', 376, 26], ['onion', 412, 30]),
   [stand('leafy-green', 556, 400, 42, { turn: 40 }), stand('potato', 462, 482, 28)],
-  cartwheel,
+  spokedWheel(508, 508, 48, { colour: CRIMSON, tyre: IRONWORK }),
 ];
 
 const ground = [
@@ -206,7 +178,7 @@ export default crimeScene({
     { prop: 'money-bag', size: 52, on: 483 },
     { prop: 'handbag', size: 52, on: 598, turn: -10 },
     { prop: 'umbrella', size: 52, on: 220, turn: 24 },
-    { prop: burglarsLantern, size: 52, on: 411 },
+    { prop: stormLantern, size: 52, on: 411 },
     { prop: 'locked', size: 46, on: 525, turn: 12 },
     { prop: 'billed-cap', size: 50, on: 417 },
     { prop: 'pie', size: 50, on: 437 },

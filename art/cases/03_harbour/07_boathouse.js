@@ -1,24 +1,26 @@
 import { crimeScene } from '../../kit/crime_scene.js';
 import { signboard } from '../../kit/fittings.js';
 import { barrel, block, crate, shelf, table } from '../../kit/furniture.js';
+import { hangingLantern } from '../../kit/lanterns.js';
 import { beam, glow } from '../../kit/light.js';
 import { times } from '../../kit/maths.js';
 import { roundPaint } from '../../kit/modelling.js';
 import { icicles, moon, mountains, nightSky, snowfall } from '../../kit/outdoors.js';
-import { CRIMSON, ICE, INK, NIGHT, OAK, shade, WALNUT } from '../../kit/palette.js';
+import { CRIMSON, ICE, INK, NIGHT, OAK, PAPER, shade, WALNUT } from '../../kit/palette.js';
+import { tobaccoPipe } from '../../kit/personal_effects.js';
 import { chalkOutline, evidenceMarker, footprints } from '../../kit/police.js';
 import { drawnProp, hang, lay, row, stand } from '../../kit/props.js';
+import { rope, ropeCoil } from '../../kit/rope.js';
 import { boardFloor, grained, moulding, plankWall, post } from '../../kit/surfaces.js';
-import { at, blurred, circle, clipped, downward, ellipse, outline } from '../../kit/svg.js';
-import { path, shadowed, stroke, text } from '../../kit/svg.js';
-import { buoy, fishingNet, lighthouse, LOBSTER_POT, oar, rope } from './waterfront.js';
-import { ROPE_COIL, sea, STARFISH, stormLantern, TOBACCO_PIPE } from './waterfront.js';
+import { at, blurred, circle, clipped, downward, ellipse, outline, path } from '../../kit/svg.js';
+import { rect, shadowed, stroke, text } from '../../kit/svg.js';
+import { buoy, fishingNet, lighthouse, lobsterPot, sea, starfish } from './waterfront.js';
 
 const TIMBER = '#6b4c30';
 const DOORWAY = 'M312 462V262Q330 172 512 168Q694 172 712 262V462';
 const SLIP = 'M312 460H712L790 552H234Z';
 
-const PROPELLER = drawnProp(
+const propeller = drawnProp(
   'propeller',
   times(3, (i) =>
     at(
@@ -32,11 +34,23 @@ const PROPELLER = drawnProp(
 
 const paintTin = (colour) =>
   drawnProp(
-    `paint-tin-${colour}`,
+    'paint-tin',
     path('M20 24V112Q64 130 108 112V24Z', roundPaint('#9aa3ad')),
     path('M20 56Q64 72 108 56V96Q64 112 20 96Z', roundPaint(colour)),
     ellipse(64, 24, 43, 12, colour, outline('#c9d0d6', 4)),
     stroke('M44 34V52M58 36V44', colour, 8),
+  );
+
+/** An oar with the tip of its blade at (x, y), upright unless turned. */
+const oar = (x, y, turn, blade) =>
+  at(
+    { x, y, turn },
+    shadowed(
+      { dx: 3, blur: 2 },
+      rect(-3.5, -230, 7, 170, roundPaint('#b98a50'), { rx: 3 }),
+      path('M-4-84Q-13-56-12-3Q0 3 12-3Q13-56 4-84Z', roundPaint(blade)),
+      [rect(-11, -26, 22, 7, PAPER), rect(-5, -180, 10, 20, INK)],
+    ),
   );
 
 const shed = [
@@ -127,7 +141,7 @@ const workbench = [
 
 const tackle = [
   fishingNet('M800 150Q860 196 930 150Q936 270 902 330Q850 350 806 300Q792 220 800 150Z'),
-  lay(STARFISH, 842, 222, 44, { turn: 14 }),
+  lay(starfish, 842, 222, 44, { turn: 14 }),
   lay(buoy('#d8842c'), 898, 232, 58, { turn: -8 }),
   lay('spiral-shell', 850, 292, 38),
   hang('fishing-pole', 782, 330, 66),
@@ -135,14 +149,14 @@ const tackle = [
   signboard('BOATS FOR HIRE', 944, 176, { size: 14, turn: 3 }),
   [oar(962, 500, 4, '#2f6f9a'), oar(1002, 504, -3, CRIMSON)],
   barrel({ x: 862, y: 432, width: 84, height: 88 }),
-  stand(LOBSTER_POT, 962, 540, 88),
+  stand(lobsterPot, 962, 540, 88),
   hang('ring-buoy', 243, 300, 66),
 ];
 
 const decking = [
   crate({ x: -8, y: 566, width: 96, height: 80, label: 'TAR' }),
   stand('rat', 46, 560, 50),
-  stand(ROPE_COIL, 126, 628, 72),
+  stand(ropeCoil, 126, 628, 72),
   lay('paintbrush', 268, 606, 44, { turn: 30, squash: 0.8 }),
   stand('bucket', 708, 600, 50),
   lay('net-with-handle', 800, 600, 84, { turn: -30, squash: 0.7 }),
@@ -159,9 +173,9 @@ export default crimeScene({
     { prop: 'crab', size: 52, on: 578 },
     { prop: 'duck', size: 56, on: 434 },
     { prop: 'diving-mask', size: 52, on: 462 },
-    { prop: PROPELLER, size: 56, on: 413 },
+    { prop: propeller, size: 56, on: 413 },
     { prop: 'megaphone', size: 52, on: 250 },
-    { prop: TOBACCO_PIPE, size: 48, on: 444 },
+    { prop: tobaccoPipe, size: 48, on: 444 },
     { prop: 'flashlight', size: 46, turn: -30, dy: -2 },
     { prop: 'ice-skate', size: 48, on: 462 },
     { prop: 'anchor', size: 74, turn: 24, squash: 0.85 },
@@ -171,7 +185,7 @@ export default crimeScene({
     fishingNet(
       'M958 498Q930 500 924 544Q930 590 896 602q-26 8-16 22q30 12 60-4q14-30 36-46q-14-36 4-62Z',
     ),
-    [stormLantern(290, 232, 50), stormLantern(742, 262, 80)],
+    [hangingLantern(290, 232, 50), hangingLantern(742, 262, 80)],
   ],
   light: [
     glow(150, 360, 260, { strength: 0.2 }),

@@ -1,24 +1,37 @@
 import { crimeScene } from '../../kit/crime_scene.js';
+import { bunting } from '../../kit/drapery.js';
 import { signboard } from '../../kit/fittings.js';
 import { barrel, block, crate } from '../../kit/furniture.js';
+import { peakedCap } from '../../kit/headwear.js';
+import { hangingLantern } from '../../kit/lanterns.js';
 import { glow } from '../../kit/light.js';
-import { every, lerp, times } from '../../kit/maths.js';
+import { every, times } from '../../kit/maths.js';
 import { roundPaint } from '../../kit/modelling.js';
-import { cottage, icicles, moon, mountains, nightSky } from '../../kit/outdoors.js';
-import { snowCap, snowfall } from '../../kit/outdoors.js';
-import { BRASS, CRIMSON, IRON, LAMPLIGHT, OAK, PAPER } from '../../kit/palette.js';
-import { shade, SNOW, WALNUT } from '../../kit/palette.js';
+import { cottage, icicles, moon, mountains, nightSky, snowCap } from '../../kit/outdoors.js';
+import { snowfall } from '../../kit/outdoors.js';
+import { BRASS, CRIMSON, INK, IRON, LAMPLIGHT, OAK, PAPER, shade } from '../../kit/palette.js';
+import { SNOW, WALNUT } from '../../kit/palette.js';
 import { evidenceMarker, footprints, policeTape } from '../../kit/police.js';
-import { contactShadow, hang, lay, row, stand } from '../../kit/props.js';
+import { contactShadow, drawnProp, hang, lay, row, stand } from '../../kit/props.js';
+import { rope, ropeCoil } from '../../kit/rope.js';
 import { cobbledFloor, grained, masonryWall, mottled, moulding } from '../../kit/surfaces.js';
 import { plankWall, post, shadowBelow } from '../../kit/surfaces.js';
-import { at, circle, clipped, downward, outline, path, rect } from '../../kit/svg.js';
-import { stroke, text } from '../../kit/svg.js';
-import { buoy, CAPTAINS_CAP, fishingNet, GULL, lighthouse, LOBSTER_POT } from './waterfront.js';
-import { rope, ROPE_COIL, RUM_BOTTLE, sea, STARFISH, stormLantern } from './waterfront.js';
+import { at, circle, clipped, downward, outline, path, rect, stroke, text } from '../../kit/svg.js';
+import { buoy, fishingNet, lighthouse, lobsterPot, rumBottle, sea } from './waterfront.js';
+import { starfish } from './waterfront.js';
 
 const FLAG_COLOURS = ['#b8434a', '#d9b24a', '#d5dbe6', '#3f74ad'];
 const HULL = 'M318 404Q470 452 900 426Q904 480 872 508H384Q334 470 318 404Z';
+
+const gull = drawnProp(
+  'gull',
+  stroke('M56 92v24h-11M70 92v24H59', '#e59a3c', 4),
+  path('M24 26Q28 8 44 12Q58 16 56 42L124 72Q90 100 56 96Q22 88 28 48Z', downward('#fff', '#ccd')),
+  path('M48 54Q76 38 110 68L98 78Q56 90 48 54Z', '#8794a8'),
+  path('M102 61L127 74 96 79Z', IRON),
+  path('M26 24L4 31l3 5 20-3Z', '#f2b632'),
+  circle(36, 24, 2.8, INK),
+);
 
 const bay = [
   nightSky({ height: 345 }),
@@ -29,25 +42,15 @@ const bay = [
   lighthouse(968, 362, 132),
 ];
 
-/** Pennants on a line that is stretched from one [x, y] to another. */
-const bunting = ([x, y], [endX, endY], count) => [
-  stroke(`M${x} ${y}L${endX} ${endY}`, '#141726', 2),
-  times(count, (i) => {
-    const corner = (step) => [lerp(x, endX, step / (count + 1)), lerp(y, endY, step / (count + 1))];
-    const flag = `M${corner(i + 1.3)}L${corner(i + 0.7)}l${endX > x ? 7 : -7} 26Z`;
-    return path(flag, FLAG_COLOURS[i % FLAG_COLOURS.length]);
-  }),
-];
-
 const rigging = [
-  bunting([620, 160], [326, 392], 10),
-  bunting([626, 130], [822, 252], 5),
+  bunting([620, 160], [326, 392], { colours: FLAG_COLOURS }),
+  bunting([626, 130], [822, 252], { colours: FLAG_COLOURS }),
   stroke('M620 212L586 436M626 212L650 436M620 340L476 300', '#141726', 2),
   grained(stroke('M620 388L474 300', OAK, 9)),
   post({ x: 614, y: 70, width: 15, height: 370, colour: OAK }),
   moulding({ x: 548, y: 208, width: 150, height: 8, colour: OAK }),
   snowCap(548, 208, 62, 5),
-  stormLantern(564, 254, 4),
+  hangingLantern(564, 254, 4),
   rope('M476 300v22', 2),
   [lay('fish', 468, 356, 40, { turn: -70 }), lay('fish', 488, 358, 40, { turn: 250 })],
   fishingNet('M476 320Q436 362 456 380Q478 392 502 378Q516 358 476 320Z'),
@@ -71,7 +74,7 @@ const trawler = [
   wheelhouse,
   crate({ x: 536, y: 422, width: 70, height: 40, depth: 0.03 }),
   crate({ x: 648, y: 420, width: 70, height: 40, depth: 0.03, colour: '#5f7f8a' }),
-  row(442, [LOBSTER_POT, 484, 62], ['bucket', 760, 46]),
+  row(442, [lobsterPot, 484, 62], ['bucket', 760, 46]),
   mottled(
     clipped(
       path(HULL),
@@ -129,7 +132,7 @@ const fishmonger = [
   grained(block({ x: -10, y: 452, width: 268, height: 100, depth: 0.07, top: '#c5d8ea' })),
   plankWall({ y: 464, width: 254, height: 88, colour: '#3d6478', board: 28 }),
   row(450, ['oyster', 28, 38], ['tropical-fish', 86, 44], ['spiral-shell', 146, 40]),
-  hang(STARFISH, 52, 478, 44),
+  hang(starfish, 52, 478, 44),
   hang('net-with-handle', 122, 472, 60),
 ];
 
@@ -138,7 +141,7 @@ const cargo = [
   stand('black-cat', 222, 524, 52),
   stand('basket', 140, 616, 56),
   stand('sled', 306, 620, 72),
-  stand(ROPE_COIL, 430, 578, 68),
+  stand(ropeCoil, 430, 578, 68),
   lay('mans-shoe', 548, 566, 44, { turn: 20 }),
   lay('gloves', 520, 610, 44, { turn: 40, squash: 0.7 }),
   [evidenceMarker(1, 590, 572), evidenceMarker(2, 470, 624)],
@@ -162,13 +165,13 @@ export default crimeScene({
   objects: [
     { prop: 'balance-scale', size: 56, on: 397 },
     { prop: 'accordion', size: 54, on: 419 },
-    { prop: CAPTAINS_CAP, size: 52, on: 208 },
-    { prop: RUM_BOTTLE, size: 52, on: 421 },
+    { prop: peakedCap('#fff', '#22366b'), size: 52, on: 208 },
+    { prop: rumBottle, size: 52, on: 421 },
     { prop: 'scarf', size: 54, turn: 60, squash: 0.8, dy: -6 },
     { prop: 'lobster', size: 58, turn: 75, on: 446 },
     { prop: 'locked', size: 46, on: 630, turn: 14 },
     { prop: 'hook', size: 54, from: 160 },
-    { prop: GULL, size: 54, on: 422 },
+    { prop: gull, size: 54, on: 422 },
     { prop: 'money-bag', size: 56, on: 610 },
   ],
   front: [

@@ -1,38 +1,31 @@
+import { berth } from '../../kit/berth.js';
 import { crimeScene } from '../../kit/crime_scene.js';
 import { framed } from '../../kit/fittings.js';
-import { block, books, cabinet, floorShadow, shelving } from '../../kit/furniture.js';
-import { table } from '../../kit/furniture.js';
+import { block, books, cabinet, floorShadow, knob, shelving, table } from '../../kit/furniture.js';
+import { hangingLantern } from '../../kit/lanterns.js';
 import { beam, glow } from '../../kit/light.js';
+import { LEATHER, suitcase } from '../../kit/luggage.js';
 import { every, times } from '../../kit/maths.js';
 import { roundPaint } from '../../kit/modelling.js';
+import { spyglass } from '../../kit/optics.js';
 import { moon, nightSky, snowfall } from '../../kit/outdoors.js';
-import { BRASS, CRIMSON, ICE, INK, IRON, NIGHT, OAK, PAPER, shade } from '../../kit/palette.js';
+import { BRASS, CRIMSON, ICE, INK, IRON, NIGHT, OAK, shade, SNOW } from '../../kit/palette.js';
 import { evidenceMarker, footprints } from '../../kit/police.js';
 import { drawnProp, emblem, hang, lay, row, stand } from '../../kit/props.js';
-import { boardFloor, grained, masonryWall, mottled, moulding } from '../../kit/surfaces.js';
-import { post, shadowBelow, wainscot } from '../../kit/surfaces.js';
+import { HEMP, ropeCoil } from '../../kit/rope.js';
+import { around } from '../../kit/spokes.js';
+import { quillAndInk } from '../../kit/stationery.js';
+import { boardFloor, grained, grainedUpright, insetPanel } from '../../kit/surfaces.js';
+import { masonryWall, mottled, moulding, plankWall, post } from '../../kit/surfaces.js';
+import { shadowBelow, wainscot } from '../../kit/surfaces.js';
 import { at, circle, clipped, downward, ellipse, outline, path, rect } from '../../kit/svg.js';
 import { shadowed, stroke } from '../../kit/svg.js';
-import { lighthouse, rope, ROPE_COIL, RUM_BOTTLE, sea } from './waterfront.js';
-import { SHIP_IN_BOTTLE, STARFISH, stormLantern } from './waterfront.js';
+import { lighthouse, rumBottle, sea, starfish } from './waterfront.js';
 
 const MAHOGANY = '#74382a';
-const GILT = roundPaint('#e0b050');
 const STERN_WINDOWS = 'M238 206Q452 156 666 206L636 366H268Z';
 
-const SPYGLASS = drawnProp(
-  'spyglass',
-  at(
-    { x: 64, y: 64, turn: 55 },
-    rect(-7, 30, 14, 38, GILT),
-    rect(-10, 0, 20, 36, GILT),
-    rect(-14, -56, 28, 60, roundPaint('#8a4426')),
-    [-64, -2].map((y) => rect(-16, y, 32, 10, GILT, { rx: 2 })),
-    rect(-10, 62, 20, 7, GILT, { rx: 2 }),
-  ),
-);
-
-const FLINTLOCK = drawnProp(
+const flintlock = drawnProp(
   'flintlock',
   stroke('M44 64q0 20 16 16q8-4 8-18M55 62v9', '#e0b050', 3.5),
   path('M40 42H124V53H40Z', downward('#e4e9ee', '#6c7682')),
@@ -42,18 +35,21 @@ const FLINTLOCK = drawnProp(
   rect(92, 41, 6, 21, '#e0b050'),
 );
 
-const QUILL_AND_INK = drawnProp(
-  'quill-and-ink',
-  path('M52 76Q48 20 104 2Q104 26 88 34l6 4Q80 66 52 76Z', downward('#fff', '#c9cfdc')),
-  stroke('M46 92Q64 36 98 8', '#7d8496', 2.5),
-  path('M34 86H60v8q16 4 16 16v16H18V110q0-12 16-16Z', roundPaint('#3f5fb0')),
-  rect(31, 84, 32, 7, GILT, { rx: 2 }),
+const shipInBottle = drawnProp(
+  'ship-in-bottle',
+  path('M20 100l5-14H39l5 14ZM62 100l5-14H81l5 14Z', OAK),
+  rect(114, 55, 13, 14, HEMP, { rx: 2 }),
+  path('M14 34H80Q96 34 102 53H118V71H102Q96 90 80 90H14Q2 90 2 62T14 34Z', '#9fd3d6'),
+  path('M5 80H97Q92 90 80 90H14Q8 90 5 80Z', '#2d6aa0'),
+  path('M22 72H80L72 82H28Z', CRIMSON),
+  path('M48 40V69H26ZM52 40Q72 52 74 69H52Z', '#fff', outline(IRON, 1)),
+  stroke('M12 54q1-12 8-14', SNOW, 3),
 );
 
 const porthole = (x, y) => [
   circle(x, y, 24, downward(NIGHT, '#4a6aa8'), outline(shade(BRASS, -0.2), 10)),
   path(`M${x - 18} ${y + 6}h36a19 19 0 0 1-36 0Z`, '#193760'),
-  times(8, (i) => at({ x, y, turn: i * 45 }, circle(0, 24, 1.8, INK))),
+  at({ x, y }, around(8, circle(0, 24, 1.8, INK))),
 ];
 
 const hull = [
@@ -78,7 +74,7 @@ const sternGallery = [
   shadowed({}, grained(stroke(STERN_WINDOWS, MAHOGANY, 18))),
   stroke(STERN_WINDOWS, BRASS, 2.5),
   grained(block({ x: 250, y: 374, width: 404, height: 12, depth: 0.05, colour: MAHOGANY })),
-  row(372, ['coral', 298, 50], [SHIP_IN_BOTTLE, 392, 68], ['spiral-shell', 520, 36]),
+  row(372, ['coral', 298, 50], [shipInBottle, 392, 68], ['spiral-shell', 520, 36]),
   stand('globe-showing-asia-australia', 606, 372, 46),
 ];
 
@@ -94,27 +90,24 @@ const deckBeams = [
   ),
 ];
 
-/** A berth whose mattress lies at height y. */
-const berth = (y, blanket, portholeX) => [
-  rect(0, y - 108, 196, 120, '#4a3020'),
-  shadowBelow(0, y - 108, 196, 60),
-  porthole(portholeX, y - 66),
-  rect(-10, y - 16, 206, 30, downward(PAPER, '#9d9480'), { rx: 10 }),
-  rect(136, y - 36, 58, 26, downward('#f4ecd8', '#aaa08a'), { rx: 13 }),
-  moulding({ y: y + 8, width: 200, height: 20, colour: MAHOGANY }),
-  mottled(
-    path(`M0 ${y - 20}H116q12 20 6 54q-30 10-60 0t-62 2Z`, downward(blanket, shade(blanket, -0.4))),
-  ),
-  stroke(`M104 ${y - 18}q10 20 6 52`, PAPER, 5, { opacity: 0.6 }),
-];
+const berths = clipped(
+  rect(0, 270, 200, 300),
+  plankWall({ y: 270, width: 200, height: 250, colour: '#4a3020', board: 28 }),
+  [shadowBelow(0, 276, 200, 50), shadowBelow(0, 406, 200, 50, 0.7)],
+  [porthole(140, 310), porthole(104, 440)],
+  berth({ y: 512, head: 196, blanket: '#4a6ea8', wood: MAHOGANY }),
+  berth({ y: 376, head: 196, blanket: '#a82c3a', wood: MAHOGANY }),
+);
 
 const bunks = [
-  cabinet({ x: -10, y: 520, width: 220, height: 52, depth: 0.05, colour: MAHOGANY }),
-  [berth(506, '#3d5a8a', 92), berth(380, CRIMSON, 136)],
+  floorShadow(-10, 580, 220),
+  grainedUpright(block({ x: -10, y: 262, width: 220, height: 318, depth: 0.09, colour: MAHOGANY })),
+  [10, 104].map((x) => [insetPanel(x, 552, 82, 22, MAHOGANY), knob(x + 41, 565)]),
+  berths,
   moulding({ y: 260, width: 214, height: 16, colour: MAHOGANY }),
-  post({ x: 192, y: 276, width: 17, height: 294, colour: MAHOGANY }),
-  row(260, ['books', 40, 48], ['sailboat', 110, 62], ['radio', 176, 48]),
-  stand('teddy-bear', 150, 506, 46),
+  post({ x: 192, y: 276, width: 17, height: 304, colour: MAHOGANY }),
+  row(258, ['books', 40, 48], ['sailboat', 110, 62], ['radio', 176, 48]),
+  stand('teddy-bear', 158, 508, 46),
   hang('socks', 30, 272, 44),
 ];
 
@@ -134,9 +127,7 @@ const shipsWheel = at(
   { x: 926, y: 288 },
   shadowed(
     { dx: 3 },
-    times(8, (i) =>
-      at({ turn: i * 45 + 10 }, stroke('M0 0V-60', OAK, 6), ellipse(0, -63, 5.5, 11, '#b98a50')),
-    ),
+    at({ turn: 10 }, around(8, [stroke('M0 0V-60', OAK, 6), ellipse(0, -63, 5.5, 11, '#b98a50')])),
     circle(0, 0, 44, 'none', outline('#a06a38', 13)),
     circle(0, 0, 44, 'none', outline(BRASS, 2.5)),
     circle(0, 0, 12, roundPaint(BRASS)),
@@ -144,11 +135,7 @@ const shipsWheel = at(
 );
 
 const seaChest = [
-  floorShadow(896, 596, 130),
-  grained(block({ x: 896, y: 530, width: 136, height: 66, depth: 0.07, colour: '#35604f' })),
-  rect(896, 548, 136, 3, INK),
-  [908, 1000].map((x) => rect(x, 530, 11, 66, IRON)),
-  [rect(950, 542, 20, 22, BRASS, { rx: 4 }), rope('M936 572q24 22 48 0')],
+  suitcase([896, 530, 136, 66], LEATHER.green),
   hang('banjo', 900, 372, 80, { turn: -40 }),
   hang('ring-buoy', 968, 384, 58),
 ];
@@ -160,7 +147,7 @@ const chartTable = [
   shadowBelow(346, 516, 220, 26, 0.35),
   stroke('M400 506q40 14 80-2t40 2', CRIMSON, 2, { strokeDasharray: '4 6' }),
   stroke('M524 500l14 9m0-9l-14 9', CRIMSON, 3),
-  row(496, [RUM_BOTTLE, 330, 62], ['tumbler-glass', 578, 32]),
+  row(496, [rumBottle, 330, 62], ['tumbler-glass', 578, 32]),
   lay('triangular-ruler', 388, 484, 44, { squash: 0.6 }),
   stand('dagger', 522, 504, 58, { turn: -45 }),
 ];
@@ -170,11 +157,11 @@ const ransacked = [
   lay('coin', 590, 620, 26, { squash: 0.6 }),
   lay('scroll', 420, 606, 48, { turn: 60, squash: 0.7 }),
   lay('open-book', 506, 596, 54, { turn: -16, squash: 0.7 }),
-  lay(STARFISH, 344, 616, 40, { squash: 0.7 }),
+  lay(starfish, 344, 616, 40, { squash: 0.7 }),
   stand('womans-boot', 166, 616, 56),
-  stand(ROPE_COIL, 836, 618, 72),
+  stand(ropeCoil, 836, 618, 72),
   stand('rat', 960, 630, 44, { flip: true }),
-  stand('funeral-urn', 246, 536, 52),
+  stand('funeral-urn', 256, 556, 52),
   [evidenceMarker(1, 24, 616), evidenceMarker(2, 634, 548)],
 ];
 
@@ -194,18 +181,18 @@ export default crimeScene({
   ],
   objects: [
     { prop: 'parrot', size: 62, on: 376 },
-    { prop: FLINTLOCK, size: 66, turn: -12, squash: 0.9 },
+    { prop: flintlock, size: 66, turn: -12, squash: 0.9 },
     { prop: 'compass', size: 48, squash: 0.8 },
-    { prop: QUILL_AND_INK, size: 60, on: 464, dx: 6 },
+    { prop: quillAndInk, size: 60, on: 464, dx: 6 },
     { prop: 'skull', size: 46, on: 486 },
-    { prop: 'game-die', size: 42, on: 502, dx: 4 },
+    { prop: 'game-die', size: 42, on: 505, dx: 6 },
     { prop: 'old-key', size: 52, turn: 30, dy: -10 },
     { prop: 'postal-horn', size: 56, on: 524 },
-    { prop: SPYGLASS, size: 70, turn: 26, dy: 6 },
+    { prop: spyglass, size: 70, turn: 32, dy: 6 },
     { prop: 'bell', size: 50, turn: 16, on: 608 },
   ],
   front: [
-    stormLantern(452, 214, 40, -5),
+    hangingLantern(452, 214, 40, { turn: -5 }),
     lay('page-with-curl', 766, 608, 44, { turn: 30, squash: 0.7 }),
   ],
   light: [

@@ -1,36 +1,40 @@
 import { crimeScene } from '../../kit/crime_scene.js';
 import { nightWindow, signboard, tableLamp } from '../../kit/fittings.js';
 import { cabinet, floorShadow } from '../../kit/furniture.js';
+import { chandelier } from '../../kit/lanterns.js';
 import { glow } from '../../kit/light.js';
+import { hatbox, suitcase } from '../../kit/luggage.js';
 import { every, lerp, seeded, times } from '../../kit/maths.js';
-import { archway, mirrored, roundPaint } from '../../kit/modelling.js';
+import { archway, GILT, mirrored, roundPaint } from '../../kit/modelling.js';
 import { BRASS, CRIMSON, INK, PAPER, shade, WALNUT } from '../../kit/palette.js';
 import { chalkOutline, evidenceMarker, policeTape } from '../../kit/police.js';
-import { contactShadow, hang, lay, row, stand } from '../../kit/props.js';
-import { grained, mottled, moulding, paperedWall } from '../../kit/surfaces.js';
-import { shadowBelow, tiledFloor, wainscot } from '../../kit/surfaces.js';
-import { at, circle, clipped, downward, ellipse, outline, path } from '../../kit/svg.js';
-import { rect, stroke, text } from '../../kit/svg.js';
-import { chandelier, FLOWER_VASE, GILT, hatbox, suitcase } from './finery.js';
+import { contactShadow, drawnProp, lay, row, stand } from '../../kit/props.js';
+import { column } from '../../kit/stonework.js';
+import { grained, mottled, moulding, paperedWall, shadowBelow } from '../../kit/surfaces.js';
+import { tiledFloor, wainscot } from '../../kit/surfaces.js';
+import { at, circle, clipped, downward, ellipse, outline, path, rect } from '../../kit/svg.js';
+import { stroke, text } from '../../kit/svg.js';
+import { flowerVase } from './finery.js';
 
 const MARBLE = '#d9cdb4';
 const SERPENTINE = '#2c5c52';
 const STAIR_MIDDLE = 540;
 const STEPS = 9;
 
+const doorHanger = drawnProp(
+  'door-hanger',
+  path('M30 124V36a34 33 0 0 1 68 0V124ZM48 32a16 16 0 1 0 32 0a16 16 0 1 0-32 0', '#2f8a7a', {
+    fillRule: 'evenodd',
+    ...outline(BRASS, 4),
+  }),
+  ['DO', 'NOT', 'DISTURB'].map((word, i) => text(word, 64, 74 + i * 20, i < 2 ? 24 : 14, PAPER)),
+);
+
 const hall = [
   paperedWall({ height: 370, colour: '#6e4a34', motif: 'fan' }),
   wainscot({ y: 366, height: 114, colour: SERPENTINE, panel: 102 }),
   tiledFloor({ top: 480, colours: ['#b3a68c', '#3a4e4c'], tile: 124 }),
   chalkOutline(790, 598, { scale: 0.72, colour: '#fff' }),
-];
-
-const column = (x) => [
-  mottled(rect(x - 19, 0, 38, 470, roundPaint(SERPENTINE))),
-  [-10, 0, 10].map((flute) => rect(x + flute, 170, 1.5, 290, '#0004')),
-  path(`M${x - 30} 138h60q0 16-10 20v12h-40v-12q-10-4-10-20Z`, GILT),
-  rect(x - 24, 456, 48, 10, GILT, { rx: 4 }),
-  rect(x - 27, 466, 54, 22, roundPaint(MARBLE)),
 ];
 
 /** The stairs flare out towards the bottom. */
@@ -69,8 +73,13 @@ const staircase = [
   moulding({ x: 310, y: 300, width: 460, height: 18, colour: MARBLE }),
   floorShadow(362, 498, 356),
   mottled(times(STEPS, stair)),
-  mirrored(STAIR_MIDDLE, column(296), balustrade, chandelier(388, 190)),
-  row(300, [FLOWER_VASE, 468, 54], ['amphora', 612, 48]),
+  mirrored(
+    STAIR_MIDDLE,
+    column({ x: 296, foot: 488, colour: SERPENTINE, trim: BRASS }),
+    balustrade,
+    chandelier(388, 190),
+  ),
+  row(300, [flowerVase, 468, 54], ['amphora', 612, 48]),
   lay('envelope', 502, 346, 32, { turn: -14 }),
   stand('wrapped-gift', 622, 438, 42),
   stand('teddy-bear', 466, 438, 44),
@@ -90,7 +99,6 @@ const reception = [
   grained(rect(10, 204, 238, 136, WALNUT)),
   times(18, (i) => pigeonhole(18 + (i % 6) * 38, 211 + Math.floor(i / 6) * 42, 101 + i)),
   signboard('RECEPTION', 130, 172, { size: 24, colour: SERPENTINE, ink: '#f0cf86' }),
-  hang('label', 148, 256, 32, { turn: 45 }),
   cabinet({ x: -14, y: 406, width: 268, height: 112, columns: 3, knobs: false, top: MARBLE }),
   tableLamp(236, 396, 78),
   row(400, ['telephone', 100, 50], ['open-book', 166, 54, { squash: 0.6 }]),
@@ -124,8 +132,8 @@ const luggageTrolley = [
   stroke('M740 524V392q0-48 74-48t74 48V524', shade(BRASS, -0.45), 8),
   stroke('M739 524V392q0-48 74-48t74 48V524', '#e6be62', 4),
   circle(814, 338, 8, GILT),
-  suitcase({ x: 746, y: 474, width: 136, height: 46, colour: '#35507a' }),
-  suitcase({ x: 752, y: 442, width: 116, height: 32, colour: '#9a5c30' }),
+  suitcase([746, 474, 136, 46], '#35507a'),
+  suitcase([752, 442, 116, 32], '#9a5c30'),
   rect(732, 519, 164, 11, GILT, { rx: 4 }),
   [754, 874].map((x) => circle(x, 538, 7, BRASS, outline(INK, 5))),
   stand(hatbox('#b8506a'), 842, 444, 50),
@@ -153,9 +161,9 @@ export default crimeScene({
     { prop: 'bellhop-bell', size: 48, on: 402 },
     { prop: 'mantelpiece-clock', size: 54, on: 304 },
     { prop: 'handbag', size: 52, on: 550 },
-    { prop: 'folding-hand-fan', size: 54, on: 392, turn: 12 },
+    { prop: doorHanger, size: 56, on: 393, turn: 22 },
     { prop: 'hot-beverage', size: 46, on: 472 },
-    { prop: 'nesting-dolls', size: 54, on: 443 },
+    { prop: 'camera', size: 50, on: 443 },
     { prop: 'glasses', size: 58, turn: -12 },
     { prop: 'key', size: 46, turn: 20, squash: 0.85 },
     { prop: 'trumpet', size: 62, turn: 30 },

@@ -1,67 +1,38 @@
 import { crimeScene } from '../../kit/crime_scene.js';
-import { logFire } from '../../kit/firelight.js';
+import { puddle } from '../../kit/debris.js';
 import { hangingLamp, nightWindow } from '../../kit/fittings.js';
 import { block, cabinet, floorShadow, knob, sack, shelving, table } from '../../kit/furniture.js';
+import { chefsHat } from '../../kit/headwear.js';
+import { plate, saucepan, whisk } from '../../kit/kitchenware.js';
 import { glow } from '../../kit/light.js';
 import { every } from '../../kit/maths.js';
 import { archway, beaded, roundPaint, solid } from '../../kit/modelling.js';
-import { BRASS, INK, IRON, OAK, PAPER, shade, SNOW } from '../../kit/palette.js';
+import { BRASS, COPPER, INK, IRON, OAK, shade, SNOW, STEEL } from '../../kit/palette.js';
 import { evidenceMarker, footprints } from '../../kit/police.js';
 import { contactShadow, drawnProp, hang, lay, row, stand } from '../../kit/props.js';
+import { hearth } from '../../kit/stonework.js';
 import { grained, masonryWall, mottled, shadowBelow, tiledFloor } from '../../kit/surfaces.js';
-import { blurred, circle, clipped, downward, ellipse, outline } from '../../kit/svg.js';
-import { path, rect, shadowed, stroke, text } from '../../kit/svg.js';
-import { CHAMPAGNE, CLOCHE, SILVER } from './finery.js';
+import { blurred, circle, downward, ellipse, outline, path, rect } from '../../kit/svg.js';
+import { shadowed, stroke, text } from '../../kit/svg.js';
+import { poisonBottle } from '../../kit/vessels.js';
+import { champagne, cloche } from './finery.js';
 
-const COPPER = '#c8703c';
 const HOOD = 'M510 0V160Q500 226 424 250H764Q688 226 678 160V0Z';
 
-const SAUCEPAN = drawnProp(
-  'saucepan',
-  stroke('M64 6V60', '#6a5a48', 9),
-  circle(64, 88, 37, roundPaint(COPPER), outline(shade(COPPER, -0.45), 3)),
-  circle(64, 88, 27, 'none', outline(shade(COPPER, 0.35), 2.5)),
-);
-
-const STOCKPOT = drawnProp(
+const stockpot = drawnProp(
   'stockpot',
   stroke('M20 48H6V62H20M108 48h14V62H108', BRASS, 5),
   solid('M18 30V108Q64 122 110 108V30Z', COPPER),
   ellipse(64, 30, 46, 10, '#7a3a1c', outline(shade(COPPER, 0.35), 4)),
 );
 
-const LADLE = drawnProp(
+const ladle = drawnProp(
   'ladle',
-  stroke('M62 10q14-10 14 8V100', SILVER, 7),
-  solid('M32 96H80q0 28-24 28T32 96Z', SILVER),
+  stroke('M62 10q14-10 14 8V100', STEEL, 7),
+  solid('M32 96H80q0 28-24 28T32 96Z', STEEL),
 );
 
-const WHISK = drawnProp(
-  'whisk',
-  [8, 24, 40].map((w) =>
-    stroke(`M64 52C${64 - w * 2} 146 ${64 + w * 2} 146 64 52`, '#e4eaf0', 3.5),
-  ),
-  rect(56, 2, 16, 54, roundPaint('#c0392b'), { rx: 7 }),
-);
-
-const CHEFS_HAT = drawnProp(
-  'chefs-hat',
-  solid('M32 86V68C-4 62 6 18 38 26C46 0 82 0 90 26C122 18 132 62 96 68V86Z', '#fff', 2),
-  solid('M30 86H98V116Q64 126 30 116Z', '#fff', 2),
-  stroke('M48 58V82M64 54V82M80 58V82', '#aab2c0', 2.5),
-);
-
-const POISON = drawnProp(
-  'poison',
-  rect(54, 2, 20, 18, '#c2a26a', { rx: 3 }),
-  solid('M50 16H78V38Q102 44 102 66V124H26V66Q26 44 50 38Z', '#7a44a8'),
-  rect(38, 60, 52, 54, PAPER, { rx: 5 }),
-  stroke('M48 94l32 14m0-14L48 108', INK, 4),
-  path('M57 94V88a13 13 0 1 1 14 0v6Z', INK),
-  [59, 69].map((x) => circle(x, 78, 3.4, PAPER)),
-);
-
-const CLEAVER = drawnProp(
+const cleaver = drawnProp(
   'cleaver',
   stroke('M84 46H118', '#8a4426', 15),
   path('M4 38H84V92Q40 98 4 88Z', downward('#8f9ba8', '#eef2f6'), outline(IRON, 1.5)),
@@ -94,14 +65,14 @@ const range = [
   stroke('M552 0V160Q548 220 516 250M636 0V160Q640 220 672 250', '#5e2c14', 3.5, beaded(10)),
   rect(418, 246, 352, 22, roundPaint(BRASS), { rx: 4 }),
   text('GRAND HOTEL', 594, 263, 17, shade(BRASS, -0.65), { letterSpacing: 5 }),
-  [hang(LADLE, 470, 276, 62), hang(SAUCEPAN, 526, 276, 66)],
+  [hang(ladle, 470, 276, 62), hang(saucepan, 526, 276, 66)],
   [hang('spoon', 660, 276, 50, { turn: 225 }), hang('scissors', 718, 276, 44)],
   floorShadow(430, 556, 330),
   mottled(block({ x: 430, y: 454, width: 330, height: 102, depth: 0.11, colour: '#323844' })),
   [ovenDoor(446), ovenDoor(652), every(46, 456, 750, (x) => knob(x, 465))],
-  clipped(path(FIREBOX), path(FIREBOX, '#2a0e08'), logFire(594, 542, 64)),
+  hearth({ x: 562, y: 478, width: 64, height: 62 }),
   [stroke('M578 484v56M594 478v62M610 484v56', INK, 3), stroke(FIREBOX, BRASS, 3)],
-  row(446, [STOCKPOT, 570, 80], ['pot-of-food', 642, 56]),
+  row(446, [stockpot, 570, 80], ['pot-of-food', 642, 56]),
   steam(570, 376),
 ];
 
@@ -117,8 +88,8 @@ const sink = [
 
 const larder = [
   shadowed({}, stroke('M-4 222H216M30 222V0M196 222V0', '#23272f', 6)),
-  [hang(SAUCEPAN, 26, 222, 74), hang('meat-on-bone', 134, 222, 54, { turn: 45 })],
-  hang(SAUCEPAN, 192, 222, 88),
+  [hang(saucepan, 26, 222, 74), hang('meat-on-bone', 134, 222, 54, { turn: 45 })],
+  hang(saucepan, 192, 222, 88),
   cabinet({ x: -10, y: 398, width: 216, height: 98, depth: 0.06, colour: '#3d5f7a', top: OAK }),
   row(394, ['balance-scale', 38, 60], ['bread', 104, 46], ['bowl-with-spoon', 166, 48]),
 ];
@@ -132,11 +103,6 @@ const choppingTable = [
   sack({ x: 40, y: 604, height: 92, colour: '#cdbf9f', label: 'FLOUR' }),
 ];
 
-const plate = (x, y) => [
-  circle(x, y, 20, '#d9dde0', outline('#3f62a8', 3)),
-  circle(x, y, 11, 'none', outline('#9fb0cc', 1.5)),
-];
-
 const dresser = [
   shelving({
     x: 778,
@@ -146,20 +112,17 @@ const dresser = [
     shelves: [212, 292, 358, 426, 520],
     colour: '#77563a',
   }),
-  every(46, 816, 1020, (x) => plate(x, 189)),
+  every(46, 816, 1020, (x) => plate(x, 188, 21)),
   row(292, ['jar', 872, 42], ['canned-food', 922, 40]),
   row(358, ['garlic', 812, 36], ['lemon', 852, 32], ['grapes', 910, 44], ['teapot', 976, 50]),
-  row(426, [CLOCHE, 832, 58], ['birthday-cake', 984, 50]),
-  row(520, [CHAMPAGNE, 914, 66], ['amphora', 982, 62]),
+  row(426, [cloche, 832, 58], ['birthday-cake', 984, 50]),
+  row(520, [champagne, 914, 66], ['amphora', 982, 62]),
 ];
 
 const spill = [
-  path(
-    'M560 586q40-14 84-6t70 12q30 16-14 20t-70 10q-60 4-56-14t-14-22Z',
-    downward('#d9a03c', '#a86c24'),
-  ),
+  puddle(636, 600, 160, '#d0983a'),
   contactShadow(530, 618, 90),
-  lay(STOCKPOT, 532, 590, 70, { turn: 96 }),
+  lay(stockpot, 532, 590, 70, { turn: 96 }),
   lay('carrot', 640, 598, 40, { turn: 30, squash: 0.8 }),
   lay('brown-mushroom', 688, 598, 26),
   stand('rat', 800, 616, 46),
@@ -174,15 +137,15 @@ export default crimeScene({
   title: 'The Kitchen',
   place: [room, sink, larder, range, dresser, choppingTable, spill],
   objects: [
-    { prop: POISON, size: 52, on: 291 },
+    { prop: poisonBottle('#7a44a8'), size: 52, on: 291 },
     { prop: 'pancakes', size: 48, on: 447 },
     { prop: 'cheese-wedge', size: 48, on: 575 },
-    { prop: WHISK, size: 68, from: 222 },
+    { prop: whisk('#c0392b'), size: 68, from: 222 },
     { prop: 'pineapple', size: 62, on: 520 },
     { prop: 'honey-pot', size: 48, on: 425 },
-    { prop: CHEFS_HAT, size: 54, turn: -8, on: 582 },
+    { prop: chefsHat, size: 54, turn: -8, on: 582 },
     { prop: 'timer-clock', size: 44, on: 292 },
-    { prop: CLEAVER, size: 58, turn: -18 },
+    { prop: cleaver, size: 58, turn: -18 },
     { prop: 'salt', size: 46, on: 448 },
   ],
   front: [stand('eggplant', 288, 579, 34), hangingLamp(130, 168)],

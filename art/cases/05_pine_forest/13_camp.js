@@ -1,60 +1,29 @@
 import { crimeScene } from '../../kit/crime_scene.js';
+import { snowshoe } from '../../kit/equipment.js';
 import { logFire } from '../../kit/firelight.js';
-import { crate, sack, table } from '../../kit/furniture.js';
+import { block, crate, sack, table } from '../../kit/furniture.js';
+import { hangingLantern } from '../../kit/lanterns.js';
 import { glow } from '../../kit/light.js';
 import { every, seeded, times } from '../../kit/maths.js';
-import { roundPaint } from '../../kit/modelling.js';
-import { moon, mountains, nightSky, pineTree, snowCap, snowfall } from '../../kit/outdoors.js';
-import { snowGround, treeLine } from '../../kit/outdoors.js';
-import { BRASS, DUSK, ICE, IRON, LAMPLIGHT, OAK, PAPER, PINE, shade } from '../../kit/palette.js';
+import { binoculars } from '../../kit/optics.js';
+import { aurora, moon, mountains, nightSky, pineTree, snowDrift } from '../../kit/outdoors.js';
+import { snowfall, snowGround, treeLine } from '../../kit/outdoors.js';
+import { CRIMSON, DUSK, ICE, IRON, LAMPLIGHT, OAK, PAPER, PINE, shade } from '../../kit/palette.js';
 import { SNOW } from '../../kit/palette.js';
 import { evidenceMarker, footprints, policeTape } from '../../kit/police.js';
-import { contactShadow, drawnProp, hang, lay, row, stand } from '../../kit/props.js';
+import { contactShadow, hang, lay, row, stand } from '../../kit/props.js';
+import { ropeHank } from '../../kit/rope.js';
 import { WIDTH } from '../../kit/stage.js';
-import { mottled } from '../../kit/surfaces.js';
-import { across, at, blurred, circle, downward, ellipse, faded, path } from '../../kit/svg.js';
-import { radial, rect, stroke } from '../../kit/svg.js';
-import { BARK, logPile, lyingLog, stump, trunk } from './timber.js';
-import { coffeePot, ropeCoil, snowshoe, STEEL, stormLantern } from './woodsman.js';
+import { grained, mottled } from '../../kit/surfaces.js';
+import { across, at, downward, ellipse, faded, path, radial, rect, stroke } from '../../kit/svg.js';
+import { BARK, logPile, lyingLog, stump, treeTrunk } from '../../kit/timber.js';
+import { canteen, coffeePot } from './woodsman.js';
 
 const CANVAS = '#c4873f';
 
-const binoculars = drawnProp(
-  'binoculars',
-  stroke('M26 66Q40 4 64 4T102 66', '#a8703a', 4),
-  rect(48, 62, 32, 24, IRON),
-  [36, 92].map((x) =>
-    at(
-      { x },
-      rect(-11, 44, 22, 18, roundPaint(BRASS), { rx: 3 }),
-      path('M-16 58H16L23 114H-23Z', roundPaint('#56705a')),
-      rect(-25, 108, 50, 12, roundPaint(BRASS), { rx: 4 }),
-      ellipse(0, 120, 21, 5, '#9fd4ee'),
-    ),
-  ),
-);
-
-const canteen = drawnProp(
-  'canteen',
-  stroke('M22 66Q20 6 64 6T106 66', '#8a5a32', 5),
-  rect(54, 18, 20, 20, roundPaint(STEEL), { rx: 3 }),
-  circle(64, 78, 46, roundPaint(STEEL)),
-  circle(64, 78, 39, radial('#9aa35c', '#66733c')),
-  stroke('M28 68H100M28 88H100', '#b8452f', 6),
-);
-
-const aurora = blurred(
-  5,
-  every(11, 200, 880, (x) => {
-    const [hem, length] = [205 + 30 * Math.sin(x / 80), 95 + 26 * Math.sin(x / 13)];
-    const ray = downward([0, '#8a7cf0', 0], [0.85, '#62f0bc', 0.5], [1, '#62f0bc', 0]);
-    return rect(x, hem - length, 11, length, ray, { opacity: Math.sin((x - 195) / 220) });
-  }),
-);
-
 const lakeside = [
   nightSky({ height: 350 }),
-  aurora,
+  aurora({ x: 200, y: 205, width: 680 }),
   moon(742, 186, 21),
   mountains({ y: 345, height: 135 }),
   treeLine({ y: 346, height: 46, haze: 0.6 }),
@@ -89,23 +58,17 @@ const trees = [
   policeTape([794, 366], [1030, 332], { height: 18 }),
   stroke('M794 352V448', BARK, 6),
   [bough({ x: 10, y: 222 }, 215), bough({ x: 1020, y: 160, flip: true }, 200)],
-  [bough({ x: 1020, y: 278, flip: true }, 170), trunk(-6, 520, 64), trunk(1038, 500, 60)],
+  [bough({ x: 1020, y: 278, flip: true }, 170), treeTrunk(-6, 520, 64), treeTrunk(1038, 500, 60)],
   row(226, ['owl', 122, 58]),
   row(281, ['chipmunk', 952, 46]),
   stand('black-bird', 912, 161, 28),
-  hang(ropeCoil, 934, 168, 54),
+  hang(ropeHank, 934, 168, 54),
 ];
 
 const washingLine = [
   stroke('M20 282Q110 312 198 300', PAPER, 1.8),
   [hang('socks', 50, 291, 44), hang('t-shirt', 100, 300, 50), hang('scarf', 150, 303, 50)],
 ];
-
-const drift = (x, y, width) =>
-  at(
-    { x, y, scale: width / 100 },
-    path('M-50 0Q-30-4-16-14Q2-22 18-12Q32-4 50 0v12H-50Z', downward('#b9c8e4', [1, '#9db1d6', 0])),
-  );
 
 const tent = [
   contactShadow(290, 492, 400),
@@ -117,8 +80,7 @@ const tent = [
   path('M252 470H372L388 494H236Z', '#4a2a1c'),
   rect(258, 462, 78, 24, downward('#4f7a5c', '#22402f'), { rx: 12 }),
   stroke('M276 463v22M318 463v22', OAK, 3),
-  stroke('M310 300V366', BARK, 1.5),
-  stormLantern(310, 366),
+  hangingLantern(310, 402, 66, { colour: CRIMSON }),
   path('M310 290Q298 410 246 446L230 494 228 440Q282 380 310 290Z', shade(CANVAS, 0.42)),
   path('M310 290Q324 410 378 446L394 494 396 440Q338 380 310 290Z', shade(CANVAS, 0.42)),
   stroke('M272 280Q236 390 160 482M234 290Q204 390 140 472', shade(CANVAS, -0.55), 1.4),
@@ -126,7 +88,7 @@ const tent = [
   stroke('M310 274V248M470 520l5-18M96 492l-4-16', BARK, 5),
   stroke('M310 262Q400 420 473 508M194 302Q150 410 94 482', PAPER, 1.3, { opacity: 0.8 }),
   path('M214 350l-4 24-9 4-2 22-9 6-4 26 16-22-1-10 11-10-1-12 7-8Z', LAMPLIGHT),
-  [drift(200, 498, 90), drift(420, 498, 80)],
+  [snowDrift(200, 498, 90), snowDrift(420, 498, 80)],
   row(492, ['radio', 358, 42]),
 ];
 
@@ -158,8 +120,8 @@ const campfire = at(
 
 const woodpile = [
   contactShadow(960, 530, 220),
-  logPile({ x: 930, y: 503, radius: 17, courses: [4, 4, 3] }),
-  snowCap(958, 411, 90),
+  logPile({ x: 900, y: 503, radius: 17, courses: [5, 4, 3] }),
+  grained(block({ x: 928, y: 404, width: 110, height: 9, depth: 0.05, colour: OAK })),
   crate({ x: 872, y: 488, width: 110, height: 56, depth: 0.05, label: 'TINS' }),
   row(484, ['jar', 880, 34], ['honey-pot', 964, 36]),
   contactShadow(830, 594, 220),
@@ -195,14 +157,14 @@ export default crimeScene({
     { prop: coffeePot, size: 50, on: 452 },
     { prop: 'compass', size: 45, on: 486 },
     { prop: snowshoe, size: 80, on: 538, turn: 16 },
-    { prop: binoculars, size: 56, from: 166, dx: -4 },
+    { prop: binoculars('#56705a', { strap: true }), size: 56, from: 166, dx: -4 },
     { prop: 'hiking-boot', size: 52, on: 594 },
     { prop: 'flashlight', size: 48, dx: 14, dy: -32, turn: -30 },
     { prop: canteen, size: 52, on: 485 },
-    { prop: 'hedgehog', size: 50, on: 408 },
+    { prop: 'hedgehog', size: 50, on: 403 },
     { prop: 'banjo', size: 76, on: 566, turn: -14 },
   ],
-  front: [drift(50, 598, 76), drift(146, 542, 60), snowfall({ flakes: 110 })],
+  front: [snowDrift(50, 598, 76), snowDrift(146, 542, 60), snowfall({ flakes: 110 })],
   light: [
     glow(636, 550, 300, { colour: '#ffa850', strength: 0.36, squash: 0.7 }),
     glow(310, 500, 170, { strength: 0.3, squash: 0.5 }),

@@ -1,20 +1,28 @@
+import { berth } from '../../kit/berth.js';
 import { crimeScene } from '../../kit/crime_scene.js';
-import { logFire } from '../../kit/firelight.js';
-import { nightWindow } from '../../kit/fittings.js';
+import { plaid } from '../../kit/drapery.js';
+import { snowshoe } from '../../kit/equipment.js';
+import { mountedHead, nightWindow } from '../../kit/fittings.js';
 import { block, books, floorShadow, shelf, table } from '../../kit/furniture.js';
+import { hangingLantern } from '../../kit/lanterns.js';
 import { beam, glow } from '../../kit/light.js';
 import { every, seeded } from '../../kit/maths.js';
 import { mirrored } from '../../kit/modelling.js';
 import { moon, treeLine } from '../../kit/outdoors.js';
-import { BRASS, ICE, INK, IRON, OAK, PAPER, shade, SNOW, WALNUT } from '../../kit/palette.js';
+import { BRASS, CRIMSON, ICE, INK, IRON, OAK, PAPER, shade, SNOW } from '../../kit/palette.js';
+import { STEEL, WALNUT } from '../../kit/palette.js';
+import { tobaccoPipe } from '../../kit/personal_effects.js';
 import { evidenceMarker, footprints } from '../../kit/police.js';
 import { drawnProp, hang, lay, nail, row, stand } from '../../kit/props.js';
+import { ropeHank } from '../../kit/rope.js';
+import { WIDTH } from '../../kit/stage.js';
+import { hearth } from '../../kit/stonework.js';
 import { boardFloor, grained, logWall, mottled, moulding, post } from '../../kit/surfaces.js';
 import { shadowBelow } from '../../kit/surfaces.js';
 import { at, circle, clipped, downward, ellipse, outline, path, radial } from '../../kit/svg.js';
 import { rect, shadowed, stroke, tiled } from '../../kit/svg.js';
-import { logEnd, logPile, stump } from './timber.js';
-import { ropeCoil, snowshoe, STEEL, stormLantern } from './woodsman.js';
+import { logEnd, logPile, stump } from '../../kit/timber.js';
+import { canteen } from './woodsman.js';
 
 const FUR = '#35211a';
 
@@ -51,24 +59,6 @@ const cartridges = drawnProp(
   ]),
 );
 
-const pipe = drawnProp(
-  'pipe',
-  stroke('M6 44Q30 40 44 62', '#34343c', 9),
-  stroke('M44 62Q62 96 90 90', '#b8642e', 16),
-  path('M76 42H120V72Q120 102 96 102T76 72Z', downward('#d98442', '#8c4426')),
-  ellipse(98, 42, 21, 7, INK, outline('#e8a666', 3)),
-  stroke('M38 67l13-9', BRASS, 5),
-);
-
-const plaid = (colour) =>
-  tiled(
-    26,
-    26,
-    rect(0, 0, 26, 26, colour),
-    [rect(0, 0, 12, 26, '#0005'), rect(0, 0, 26, 12, '#0005')],
-    stroke('M19 0V26M0 19H26', '#eee0bf55', 1),
-  );
-
 const rafter = at(
   { x: -20, y: 250, turn: -38 },
   rect(-40, -260, 560, 260, tiled(36, 9, rect(0, 0, 34, 9, '#2c1b14'), rect(34, 0, 2, 9, '#000'))),
@@ -83,7 +73,6 @@ const room = [
 ];
 
 const CHIMNEY = 'M262 0H428V250L478 312V516H212V312L262 250Z';
-const FIREBOX = 'M272 516V436Q272 388 345 388T418 436V516Z';
 
 function fieldstones() {
   const random = seeded(14);
@@ -96,22 +85,14 @@ function fieldstones() {
   return every(29, 0, 516, (y) => every(46, random(166, 206), 478, (x) => stone(x, y)));
 }
 
-const plaque = (x, y, scale) =>
-  at(
-    { x, y, scale },
-    shadowed({}, path('M-30-30H30V8Q28 30 0 42Q-28 30-30 8Z', OAK, outline(BRASS, 2))),
-  );
-
 const fireplace = [
   shadowed({ blur: 7, opacity: 0.7 }, path(CHIMNEY, '#2e2a2a')),
   mottled(clipped(path(CHIMNEY), fieldstones())),
-  stroke(FIREBOX, '#8f8578', 24, { strokeDasharray: '21 3', strokeLinecap: 'butt' }),
-  path(FIREBOX, radial('#6a2a10', '#140a08')),
+  hearth({ x: 272, y: 392, width: 146, height: 120, rise: 48, stone: '#8f8578' }),
   mottled(block({ x: 192, y: 528, width: 300, height: 12, depth: 0.05, colour: '#6f6a68' })),
-  logFire(345, 512, 112),
   shadowBelow(212, 356, 266, 26),
   grained(block({ x: 198, y: 338, width: 294, height: 20, depth: 0.04 })),
-  [plaque(345, 218, 1.25), lay('moose', 345, 206, 124)],
+  mountedHead('moose', 345, 208, 124, 1.25),
   row(336, ['candle', 222, 46], ['trophy', 272, 48], ['mantelpiece-clock', 345, 56]),
   row(336, ['jar', 412, 36], ['brown-mushroom', 460, 34]),
   [hang('socks', 240, 360, 44), hang('gloves', 452, 360, 42)],
@@ -142,7 +123,7 @@ const bearskin = at(
 );
 
 const larder = [
-  [plaque(160, 204, 1.05), lay('boar', 154, 206, 60)],
+  mountedHead('boar', 158, 202, 58),
   shelf({ x: 6, y: 300, width: 180 }),
   row(298, ['canned-food', 30, 36], ['honey-pot', 78, 42], ['owl', 148, 48]),
   [hang('garlic', 46, 322, 34), hang('cooking', 106, 318, 54, { turn: -135 })],
@@ -185,20 +166,18 @@ const windowCorner = [
   stump({ x: 575, y: 560, width: 56, height: 32 }),
 ];
 
-const berth = (y, colour) => [
-  rect(810, y - 22, 230, 30, '#cfc4a8', { rx: 10 }),
-  mottled(rect(816, y - 40, 62, 24, downward(PAPER, '#a99c80'), { rx: 12 })),
-  moulding({ x: 800, y, width: 230, height: 22, colour: OAK }),
-  path(`M884 ${y - 18}q0-10 14-10H1030v62q-40 8-74 0t-70 0Z`, plaid(colour)),
-  shadowBelow(886, y - 6, 140, 40, 0.3),
-];
-
 const bunks = [
   floorShadow(800, 580, 240, 0.16),
-  [hang(snowshoe, 836, 196, 78), hang(ropeCoil, 892, 214, 58)],
-  [berth(336, '#3f7a5a'), berth(526, '#b8382f')],
+  [hang(snowshoe, 836, 196, 78), hang(ropeHank, 892, 214, 58)],
+  post({ x: 764, y: 250, width: 16, height: 284, colour: shade(OAK, -0.25) }),
+  at(
+    { x: WIDTH, flip: true },
+    berth({ y: 514, head: 222, blanket: plaid('#b8382f'), wood: OAK }),
+    berth({ y: 320, head: 222, blanket: plaid('#3f7a5a'), wood: OAK }),
+  ),
+  stroke('M772 300L800 322M772 484L800 528', shade(OAK, -0.3), 16),
   post({ x: 792, y: 262, width: 20, height: 322, colour: OAK }),
-  row(310, ['backpack', 986, 56], ['billed-cap', 924, 42]),
+  row(315, ['backpack', 986, 56], ['billed-cap', 924, 42]),
   shelf({ x: 850, y: 432, width: 110 }),
   [books(858, 430, 44, 38), row(430, ['alarm-clock', 930, 36])],
   hang('world-map', 996, 384, 48),
@@ -222,18 +201,17 @@ export default crimeScene({
   objects: [
     { prop: 'postal-horn', size: 56, on: 506 },
     { prop: huntingKnife, size: 56, dy: -18, turn: 26 },
-    { prop: pipe, size: 50, dy: -38 },
+    { prop: tobaccoPipe, size: 50, dy: -38 },
     { prop: 'tumbler-glass', size: 45, on: 563 },
     { prop: cartridges, size: 45, on: 441, dx: 4 },
     { prop: 'old-key', size: 48, dy: -20, turn: 24 },
     { prop: steelTrap, size: 62, on: 561 },
     { prop: 'duck', size: 54, on: 523 },
-    { prop: 'money-bag', size: 48, on: 604 },
+    { prop: canteen, size: 50, on: 604 },
     { prop: 'axe', size: 66, turn: -42, squash: 0.9 },
   ],
   front: [
-    stroke('M732 0V250', IRON, 2),
-    stormLantern(732, 250),
+    hangingLantern(732, 286, 250, { colour: CRIMSON }),
     lay('envelope', 388, 624, 32, { turn: -20, squash: 0.7 }),
   ],
   light: [

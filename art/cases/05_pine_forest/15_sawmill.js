@@ -3,29 +3,21 @@ import { hangingLamp, signboard } from '../../kit/fittings.js';
 import { barrel, block, floorShadow, sack, shelf } from '../../kit/furniture.js';
 import { beam, glow } from '../../kit/light.js';
 import { every, seeded, times } from '../../kit/maths.js';
-import { roundPaint } from '../../kit/modelling.js';
 import { icicles, moon, nightSky, snowCap, snowfall, treeLine } from '../../kit/outdoors.js';
-import { BRASS, ICE, IRON, OAK, shade, WALNUT } from '../../kit/palette.js';
+import { BRASS, ICE, IRON, OAK, shade, STEEL, WALNUT } from '../../kit/palette.js';
 import { chalkOutline, evidenceMarker, footprints } from '../../kit/police.js';
 import { drawnProp, hang, lay, row, stand } from '../../kit/props.js';
+import { ropeHank } from '../../kit/rope.js';
 import { around, spokedWheel } from '../../kit/spokes.js';
 import { boardFloor, grained, mottled, moulding, plankWall, post } from '../../kit/surfaces.js';
 import { across, at, circle, clipped, downward, outline, path, radial } from '../../kit/svg.js';
 import { rect, shadowed, stroke } from '../../kit/svg.js';
-import { HEARTWOOD, logPile, lyingLog } from './timber.js';
-import { coffeePot, ropeCoil, STEEL } from './woodsman.js';
+import { HEARTWOOD, logPile, lyingLog } from '../../kit/timber.js';
+import { oilCan } from '../../kit/vessels.js';
+import { coffeePot } from './woodsman.js';
 
 const ENAMEL = '#2f5f55';
 const SAWDUST = '#d2ab6a';
-
-const oilCan = drawnProp(
-  'oil-can',
-  stroke('M92 68Q122 62 118 88T98 106', shade(BRASS, -0.25), 7),
-  path('M44 94L6 20l6-3L56 78Z', BRASS),
-  path('M34 120V84Q38 62 60 58V48H78V58Q98 62 102 84v36Z', roundPaint('#c8452f')),
-  rect(55, 42, 28, 10, roundPaint(BRASS), { rx: 3 }),
-  rect(31, 113, 74, 9, roundPaint(BRASS), { rx: 3 }),
-);
 
 const handPlane = drawnProp(
   'hand-plane',
@@ -84,8 +76,11 @@ const beltDrive = [
 const toolBoard = [
   shadowed({}, grained(rect(18, 254, 300, 148, '#7d6242', outline(WALNUT, 5)))),
   hang('carpentry-saw', 52, 266, 74, { turn: -42 }),
-  [hang('hammer', 104, 268, 54, { turn: 45 }), hang('triangular-ruler', 162, 266, 46)],
-  [hang('goggles', 226, 270, 46), hang(ropeCoil, 284, 266, 58)],
+  [
+    hang('hammer', 104, 268, 54, { turn: 45 }),
+    hang('triangular-ruler', 162, 266, 42, { turn: 135 }),
+  ],
+  [hang('goggles', 226, 270, 46), hang(ropeHank, 284, 266, 58)],
   [hang('screwdriver', 92, 336, 44, { turn: 45 }), hang('chains', 130, 336, 46)],
   [hang('scissors', 180, 338, 42), hang('clipboard', 284, 340, 48)],
   shelf({ x: 20, y: 452, width: 150 }),
@@ -177,7 +172,7 @@ export default crimeScene({
   place: [shed, millRace, toolBoard, beltDrive, sawBench, stock, floor],
   objects: [
     { prop: 'wrench', size: 54, turn: -20, squash: 0.85 },
-    { prop: oilCan, size: 52, on: 547 },
+    { prop: oilCan('#d8553c'), size: 52, on: 547 },
     { prop: 'pencil', size: 48, dy: -31, dx: 4, turn: -22 },
     { prop: 'hook', size: 48, dy: -27, turn: 70 },
     { prop: 'bell', size: 46, on: 216 },

@@ -2,24 +2,24 @@ import { crimeScene } from '../../kit/crime_scene.js';
 import { signboard } from '../../kit/fittings.js';
 import { block, floorShadow, sack, shelf } from '../../kit/furniture.js';
 import { beam, glow } from '../../kit/light.js';
+import { hatbox, LEATHER, suitcase } from '../../kit/luggage.js';
 import { every, seeded, times } from '../../kit/maths.js';
-import { roundPaint } from '../../kit/modelling.js';
+import { roundPaint, tubePaint } from '../../kit/modelling.js';
 import { icicles, mountains, nightSky, snowCap, snowfall, streetLamp } from '../../kit/outdoors.js';
 import { treeLine } from '../../kit/outdoors.js';
 import { BRASS, CRIMSON, ICE, IRON, LAMPLIGHT, NIGHT, PAPER, shade } from '../../kit/palette.js';
-import { SNOW } from '../../kit/palette.js';
+import { SNOW, STEEL } from '../../kit/palette.js';
 import { chalkOutline, evidenceMarker } from '../../kit/police.js';
 import { drawnProp, hang, lay, row, stand } from '../../kit/props.js';
-import { spokedWheel } from '../../kit/spokes.js';
+import { dial, spokedWheel } from '../../kit/spokes.js';
 import { WIDTH } from '../../kit/stage.js';
 import { grained, masonryWall, mottled, shadowBelow, tiledFloor } from '../../kit/surfaces.js';
-import { across, at, blurred, circle, downward, faded, outline, path } from '../../kit/svg.js';
-import { radial, rect, stroke, text } from '../../kit/svg.js';
-import { dial, hatbox, LEATHER, suitcase } from './luggage.js';
+import { across, blurred, circle, downward, faded, outline, path, radial } from '../../kit/svg.js';
+import { rect, stroke, text } from '../../kit/svg.js';
+import { milkChurn, vacuumFlask } from '../../kit/vessels.js';
 
 const LIVERY = '#1f5c44';
 const SOOT = '#23262f';
-const STEEL = '#aab6c0';
 
 const whistle = drawnProp(
   'whistle',
@@ -45,21 +45,6 @@ const bowlerHat = drawnProp(
   path('M4 78Q20 88 64 88T124 78Q122 102 64 102T4 78Z', downward('#7c6654', '#43342e')),
 );
 
-const flask = drawnProp(
-  'flask',
-  rect(44, 34, 40, 92, roundPaint('#c23a32'), { rx: 6 }),
-  stroke('M45 62H83M45 84H83M45 106H83M56 38V122M72 38V122', '#f6d9a0', 2.5),
-  path('M44 36L49 4H79L84 36Z', roundPaint(STEEL)),
-);
-
-const milkChurn = (x, y, height) =>
-  at(
-    { x, y, scale: height / 100 },
-    stroke('M-14-78q-16-2-12 16M14-78q16-2 12 16', IRON, 3),
-    path('M-27 0V-56L-14-76V-88L-19-96Q0-104 19-96L14-88V-76L27-56V0Q0 6-27 0Z', roundPaint(STEEL)),
-    stroke('M-26-55q26 6 52 0M-26-8q26 6 52 0M-14-87H14', shade(STEEL, -0.5), 2),
-  );
-
 const valley = [
   nightSky({ height: 440 }),
   mountains({ y: 420, height: 230 }),
@@ -78,9 +63,6 @@ function steam([x, y], drift, largest) {
   return faded(0.7, blurred(2, times(16, puff)));
 }
 
-const barrelPaint = (colour) =>
-  downward(...[-0.3, 0.3, 0, -0.25, -0.5, -0.7].map((lit) => shade(colour, lit)));
-
 const boiler = [
   steam([552, 196], [-400, -44], 42),
   path('M528 300l6-70-12-14v-12h62v12l-12 14 6 70Z', roundPaint(SOOT)),
@@ -88,12 +70,12 @@ const boiler = [
   path('M346 298q12-4 12-20v-14a28 28 0 0 1 56 0v14q0 16 12 20Z', roundPaint(BRASS)),
   path('M232 298q12-14 8-44h22q-4 30 8 44Z', roundPaint(BRASS)),
   rect(170, 420, 434, 24, SOOT),
-  rect(170, 292, 340, 132, barrelPaint(LIVERY)),
-  path('M502 288H604q24 20 24 70t-24 70v14H502Z', barrelPaint('#343844')),
-  [214, 318, 420, 498].map((x) => rect(x, 291, 7, 133, barrelPaint(BRASS))),
+  rect(170, 292, 340, 132, tubePaint(LIVERY)),
+  path('M502 288H604q24 20 24 70t-24 70v14H502Z', tubePaint('#343844')),
+  [214, 318, 420, 498].map((x) => rect(x, 291, 7, 133, tubePaint(BRASS))),
   every(13, 300, 424, (y) => [circle(514, y, 1.8, '#6a7080'), circle(596, y, 1.8, '#6a7080')]),
   stroke('M176 334H590', shade(BRASS, 0.1), 3),
-  signboard('NORTH STAR', 370, 362, { size: 15, colour: CRIMSON, ink: LAMPLIGHT }),
+  signboard('SNOW GOOSE', 370, 362, { size: 15, colour: CRIMSON, ink: LAMPLIGHT }),
   [
     rect(592, 262, 26, 28, roundPaint(BRASS), { rx: 5 }),
     rect(615, 265, 7, 22, '#fff6d8', { rx: 3 }),
@@ -108,7 +90,7 @@ const cab = [
   mottled(path('M80 240H192V450H80ZM104 266v66h62V266Z', LIVERY, { fillRule: 'evenodd' })),
   rect(104, 266, 62, 66, downward('#d8893c', LAMPLIGHT), { rx: 8, ...outline(BRASS, 4) }),
   rect(94, 350, 84, 80, 'none', { rx: 8, ...outline(BRASS, 2) }),
-  text('1225', 136, 398, 26, BRASS),
+  text('47', 136, 402, 38, BRASS),
   path('M-10 246H208Q200 224 160 222H-10Z', SOOT),
   [snowCap(-10, 225, 196), icicles(0, 246, 204, 18)],
   stroke('M78 300V446', BRASS, 4),
@@ -122,7 +104,7 @@ const runningGear = [
   stroke('M216 500H448M332 500L510 480', SOOT, 12),
   stroke('M216 500H448M332 500L510 480', STEEL, 8),
   [216, 332, 448].map((x) => circle(x, 500, 7, BRASS, outline(SOOT, 2))),
-  rect(502, 456, 84, 46, barrelPaint(LIVERY), { rx: 8, ...outline(BRASS, 3) }),
+  rect(502, 456, 84, 46, tubePaint(LIVERY), { rx: 8, ...outline(BRASS, 3) }),
   path('M620 452L690 520H620Z', across(CRIMSON, shade(CRIMSON, -0.4))),
   stroke('M630 470l6 50M642 480l12 40M656 494l16 26', SOOT, 3),
   rect(-10, 440, 644, 13, downward(shade(CRIMSON, 0.2), shade(CRIMSON, -0.3))),
@@ -166,11 +148,11 @@ const trolley = [
 ];
 
 const waitingGoods = [
-  [sack({ x: 950, y: 530, height: 70, label: 'MAIL' }), milkChurn(994, 578, 100)],
+  [sack({ x: 950, y: 530, height: 70, label: 'MAIL' }), stand(milkChurn, 994, 579, 102)],
   stand('black-bird', 994, 479, 34),
   suitcase([596, 556, 92, 50], LEATHER.navy),
   suitcase([24, 556, 130, 58], LEATHER.oxblood),
-  [hatbox(60, 552, 54, '#3d7a8a'), row(552, ['wrapped-gift', 122, 42])],
+  [stand(hatbox('#3d7a8a'), 60, 552, 48), row(552, ['wrapped-gift', 122, 42])],
   row(570, ['basket', 534, 46], ['poodle', 204, 52]),
   row(590, ['mans-shoe', 802, 44]),
   lay('rolled-up-newspaper', 186, 612, 46, { turn: 20, squash: 0.8 }),
@@ -194,7 +176,7 @@ export default crimeScene({
     { prop: whistle, size: 45, dx: -35, turn: -10 },
     { prop: 'shovel', size: 62, on: 446, turn: -20 },
     { prop: 'admission-tickets', size: 46, dy: 14, dx: -8, turn: -12, squash: 0.8 },
-    { prop: flask, size: 54, on: 478, dx: -12 },
+    { prop: vacuumFlask('#c23a32'), size: 54, on: 478, dx: -12 },
     { prop: 'bouquet', size: 56, on: 520, turn: 10 },
   ],
   front: [

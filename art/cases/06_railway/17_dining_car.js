@@ -1,19 +1,24 @@
 import { crimeScene } from '../../kit/crime_scene.js';
+import { puddle } from '../../kit/debris.js';
+import { velvet } from '../../kit/drapery.js';
 import { door, signboard, tableLamp } from '../../kit/fittings.js';
 import { shelving } from '../../kit/furniture.js';
+import { peakedCap } from '../../kit/headwear.js';
+import { plate, teaTrolley } from '../../kit/kitchenware.js';
 import { glow } from '../../kit/light.js';
+import { hatbox, LEATHER } from '../../kit/luggage.js';
 import { every, times } from '../../kit/maths.js';
 import { mirrored, roundPaint } from '../../kit/modelling.js';
 import { moon, mountains, nightSky, snowfall, treeLine } from '../../kit/outdoors.js';
-import { BRASS, CRIMSON, INK, IRON, LAMPLIGHT, PAPER, shade, SNOW } from '../../kit/palette.js';
+import { BRASS, CRIMSON, INK, LAMPLIGHT, PAPER, shade } from '../../kit/palette.js';
+import { pocketWatch } from '../../kit/personal_effects.js';
 import { evidenceMarker } from '../../kit/police.js';
-import { contactShadow, drawnProp, hang, lay, row, stand } from '../../kit/props.js';
-import { spokedWheel } from '../../kit/spokes.js';
+import { drawnProp, hang, lay, row, stand } from '../../kit/props.js';
 import { HEIGHT, WIDTH } from '../../kit/stage.js';
 import { grainedUpright, mottled } from '../../kit/surfaces.js';
 import { across, at, circle, clipped, downward, ellipse, outline, path } from '../../kit/svg.js';
-import { polygon, rect, stroke } from '../../kit/svg.js';
-import { dial, hatbox, LEATHER } from './luggage.js';
+import { polygon, rect, stroke, text } from '../../kit/svg.js';
+import { poisonBottle } from '../../kit/vessels.js';
 
 const MAHOGANY = '#6e3522';
 const PLUSH = '#2a5a68';
@@ -43,31 +48,12 @@ const onWall = (top, bottom, span) => strip([WALL, top], [WALL, bottom], span);
 /** The right half of the carriage, and its mirror image on the left. */
 const bothSides = (...drawing) => mirrored(EYE.x, drawing);
 
-const poisonBottle = drawnProp(
-  'poison-bottle',
-  rect(53, 4, 22, 20, '#b98a50', { rx: 3 }),
-  path('M50 20H78V40Q98 46 98 64V116q0 8-8 8H38q-8 0-8-8V64Q30 46 50 40Z', roundPaint('#3f9a5a')),
-  rect(40, 64, 48, 48, PAPER, { rx: 4 }),
-  stroke('M49 96l30 11M79 96l-30 11', INK, 4),
-  [circle(64, 81, 12, INK), rect(58, 88, 12, 9, INK)],
-  [59, 69].map((x) => circle(x, 81, 3.2, PAPER)),
-);
-
-const pocketWatch = drawnProp(
-  'pocket-watch',
-  stroke('M58 14Q110-6 116 40T112 104', BRASS, 4, { strokeDasharray: '2 5' }),
-  circle(54, 18, 10, 'none', outline(BRASS, 4)),
-  rect(47, 22, 14, 14, BRASS, { rx: 3 }),
-  dial(54, 76, 45, { hands: [60, -55] }),
-);
-
-const guardsCap = drawnProp(
-  'guards-cap',
-  path('M26 76L6 48Q64 14 122 48L102 76Z', roundPaint('#3c5c9a')),
-  rect(26, 66, 76, 18, roundPaint('#c23a32')),
-  path('M26 82H102Q110 108 64 108T26 82Z', downward('#4a4a56', '#1c1c24')),
-  stroke('M28 83H100', BRASS, 4),
-  circle(64, 54, 9, LAMPLIGHT, outline(BRASS, 3)),
+const menuCard = drawnProp(
+  'menu-card',
+  path('M92 6L116 116H92Z', shade(CRIMSON, -0.4)),
+  path('M24 6H94L98 124H16Z', PAPER, outline(CRIMSON, 7)),
+  text('MENU', 58, 42, 26, CRIMSON),
+  stroke('M34 62H82M40 78H76M32 94H84M44 108H72', INK, 3),
 );
 
 const VAULT = `M${-WALL} ${EAVES}Q-500 ${ROOF} 0 ${ROOF}T${WALL} ${EAVES}`;
@@ -105,11 +91,13 @@ const WINDOWS = [
 
 function curtain(distance, reach) {
   const edge = (down, share) => seen(WALL, down, distance + reach * share);
-  const folds = across(...times(7, (i) => shade(CRIMSON, i % 2 ? 0.05 : -0.45)));
   const tie = `M${edge(70, 0)}L${edge(60, 0.35)}`;
   const hem = `L${edge(165, 0.6)}L${edge(165, 0)}Z`;
   return [
-    path(`M${edge(-150, 0)}L${edge(-150, 1)}Q${edge(0, 0.9)} ${edge(60, 0.35)}${hem}`, folds),
+    path(
+      `M${edge(-150, 0)}L${edge(-150, 1)}Q${edge(0, 0.9)} ${edge(60, 0.35)}${hem}`,
+      velvet(CRIMSON, 3),
+    ),
     stroke(tie, BRASS, 4),
   ];
 }
@@ -143,7 +131,7 @@ const luggageRacks = [
     ),
     [440, 495, 550].map(rackRail),
   ),
-  [hatbox(748, 166, 56, LEATHER.green), hatbox(152, 168, 58, LEATHER.oxblood)],
+  [stand(hatbox(LEATHER.green), 748, 166, 50), stand(hatbox(LEATHER.oxblood), 152, 168, 52)],
   [stand('briefcase', 214, 194, 50), stand('wrapped-gift', 266, 217, 36)],
   stand('basket', 626, 220, 36),
   [hang('coat', 82, 262, 104), hang('scarf', 217, 280, 34)],
@@ -176,32 +164,18 @@ function booth(near) {
   ];
 }
 
-const plate = (x, y, radius) => [
-  ellipse(x, y + 2, radius, radius * 0.3, '#0003'),
-  ellipse(x, y, radius, radius * 0.3, SNOW, outline(BRASS, 1.2)),
-];
-
 const dinner = [
   row(416, ['teapot', 560, 32], ['croissant', 342, 26]),
   row(462, ['hot-beverage', 604, 32], ['candle', 748, 46], ['cocktail-glass', 706, 40]),
-  [plate(700, 488, 32), row(492, ['poultry-leg', 700, 36, { turn: 80 }])],
-  [plate(846, 492, 24), row(494, ['pancakes', 846, 34])],
+  [plate(700, 488, 32, 0.3), row(492, ['poultry-leg', 700, 36, { turn: 80 }])],
+  [plate(846, 492, 24, 0.3), row(494, ['pancakes', 846, 34])],
   row(464, ['tropical-drink', 150, 46], ['green-salad', 204, 38], ['grapes', 290, 36]),
-  [plate(228, 484, 34), row(488, ['fish', 228, 46]), row(494, ['pie', 110, 46])],
+  [plate(228, 484, 34, 0.3), row(488, ['fish', 228, 46]), row(494, ['pie', 110, 46])],
   row(496, ['bread', 166, 30], ['cheese-wedge', 40, 34]),
 ];
 
-const trolleyTray = (y) => [
-  path(`M398 ${y - 16}H516l8 16H390Z`, shade(MAHOGANY, 0.15)),
-  rect(390, y, 134, 7, downward(shade(BRASS, 0.3), shade(BRASS, -0.4))),
-];
-
 const trolley = [
-  contactShadow(456, 626, 190),
-  stroke('M400 520V596M514 520V596', shade(BRASS, -0.4), 4),
-  [trolleyTray(606), trolleyTray(540)],
-  stroke('M392 614V520q0-14-16-14M522 614V526', BRASS, 5),
-  [394, 520].map((x) => spokedWheel(x, 620, 11, { colour: BRASS, tyre: IRON, spokes: 6 })),
+  teaTrolley({ x: 390, y: 540, width: 134 }),
   row(535, ['salt', 408, 28], ['shortcake', 496, 38]),
   row(602, ['pineapple', 418, 48]),
 ];
@@ -223,9 +197,9 @@ const sideboard = [
 ];
 
 const spilledMeal = [
-  path('M250 596q20-14 54-8t40 12q-12 16-50 12t-44-16Z', '#5c0c28', { opacity: 0.7 }),
+  puddle(300, 600, 100, '#5c0c28'),
   lay('wine-glass', 250, 586, 44, { turn: 100 }),
-  [plate(140, 618, 28), stroke('M128 611l12 6-4 4 14 4', INK, 1.5)],
+  [plate(140, 618, 28, 0.3), stroke('M128 611l12 6-4 4 14 4', INK, 1.5)],
   lay('spoon', 580, 596, 40, { turn: 50, squash: 0.7 }),
   lay('rolled-up-newspaper', 820, 606, 52, { turn: 20, squash: 0.8 }),
   row(622, ['high-heeled-shoe', 66, 46], ['red-apple', 874, 26]),
@@ -241,12 +215,12 @@ export default crimeScene({
   ],
   objects: [
     { prop: 'lobster', size: 56, on: 603, turn: 70, dx: 8 },
-    { prop: poisonBottle, size: 46, on: 464 },
+    { prop: poisonBottle('#3f9a58'), size: 46, on: 464 },
     { prop: 'womans-hat', size: 54, on: 200, turn: -30 },
-    { prop: 'folding-hand-fan', size: 54, on: 494, dx: -4 },
+    { prop: menuCard, size: 52, on: 494, dx: -4 },
     { prop: 'ticket', size: 48, dy: -10, turn: -14, squash: 0.85 },
     { prop: 'kitchen-knife', size: 56, turn: -20, squash: 0.85 },
-    { prop: guardsCap, size: 48, from: 296, turn: 10 },
+    { prop: peakedCap('#4668ac', '#c23a32'), size: 48, from: 296, turn: 10 },
     { prop: pocketWatch, size: 46, on: 430, dx: -5 },
     { prop: 'fondue', size: 52, on: 586 },
     { prop: 'bellhop-bell', size: 45, on: 534 },

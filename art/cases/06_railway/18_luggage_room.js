@@ -1,33 +1,23 @@
 import { crimeScene } from '../../kit/crime_scene.js';
+import { crowbar } from '../../kit/equipment.js';
 import { hangingLamp, signboard } from '../../kit/fittings.js';
 import { block, crate, floorShadow, sack, shelving } from '../../kit/furniture.js';
 import { beam, glow } from '../../kit/light.js';
+import { birdcage, hatbox, LEATHER, openSuitcase, suitcase } from '../../kit/luggage.js';
 import { every, times } from '../../kit/maths.js';
 import { roundPaint } from '../../kit/modelling.js';
-import { BRASS, CRIMSON, ICE, INK, IRON, NIGHT, OAK, PAPER, shade } from '../../kit/palette.js';
+import { BRASS, CRIMSON, ICE, INK, IRON, OAK, PAPER, shade } from '../../kit/palette.js';
 import { evidenceMarker, footprints } from '../../kit/police.js';
-import { drawnProp, hang, lay, row, stand } from '../../kit/props.js';
+import { hang, lay, row, stand } from '../../kit/props.js';
+import { dial } from '../../kit/spokes.js';
 import { WIDTH } from '../../kit/stage.js';
-import { masonryWall, mottled, moulding, shadowBelow, tiledFloor } from '../../kit/surfaces.js';
-import { at, circle, clipped, downward, faded, outline, path, radial } from '../../kit/svg.js';
-import { group, rect, stroke, text, tiled } from '../../kit/svg.js';
-import { dial, hatbox, LEATHER, suitcase } from './luggage.js';
+import { rubberStamp } from '../../kit/stationery.js';
+import { stoneArch } from '../../kit/stonework.js';
+import { masonryWall, moulding, shadowBelow, tiledFloor } from '../../kit/surfaces.js';
+import { at, circle, clipped, downward, faded, group, path, radial, rect } from '../../kit/svg.js';
+import { stroke, text } from '../../kit/svg.js';
 
 const GATE_IRON = '#1a1d26';
-
-const crowbar = drawnProp(
-  'crowbar',
-  stroke('M12 114L24 110 96 26Q108 12 116 24T112 48', '#5a1a1a', 12),
-  stroke('M26 108L96 26Q108 12 116 24', '#d8483a', 8),
-  stroke('M12 114L24 110M117 28Q119 38 112 48', '#c3ccd4', 8),
-);
-
-const rubberStamp = drawnProp(
-  'rubber-stamp',
-  path('M52 84Q60 60 48 44A22 22 0 1 1 80 44Q68 60 76 84Z', roundPaint('#c2573a')),
-  rect(20, 82, 88, 26, downward('#e8bd78', '#b07e40'), { rx: 4 }),
-  rect(24, 108, 80, 11, '#4a3f8a', { rx: 2 }),
-);
 
 const hall = [
   masonryWall({ height: 400, colour: '#a39a78', unit: [52, 24], variety: 0.1 }),
@@ -37,7 +27,7 @@ const hall = [
   tiledFloor({ top: 494, colours: ['#77736c', '#4c5058'], tile: 120 }),
 ];
 
-const ARCH = 'M486 496V330a124 124 0 0 1 248 0V496Z';
+const ARCH = 'M486 496V330a124 124 0 0 1 248 0V496';
 
 const fanlight = at(
   { x: 610, y: 284 },
@@ -52,7 +42,7 @@ const storeBeyond = [
   faded(
     0.55,
     [suitcase([492, 420, 80, 44], LEATHER.navy), suitcase([498, 388, 66, 32], LEATHER.cream)],
-    [suitcase([650, 404, 84, 60], LEATHER.green), hatbox(690, 402, 48, LEATHER.oxblood)],
+    [suitcase([650, 404, 84, 60], LEATHER.green), stand(hatbox(LEATHER.oxblood), 690, 402, 43)],
   ),
   stand('bicycle', 590, 480, 92),
 ];
@@ -68,10 +58,7 @@ const gateLeaf = [
 ];
 
 const storeGate = [
-  stroke(ARCH.slice(0, -1), '#3a2a26', 34, { strokeLinecap: 'butt' }),
-  mottled(
-    stroke(ARCH.slice(0, -1), '#8e4a3a', 30, { strokeDasharray: '17 2', strokeLinecap: 'butt' }),
-  ),
+  stoneArch(ARCH, '#8e4a3a', 30),
   clipped(path(ARCH), storeBeyond, shadowBelow(480, 200, 260, 90, 0.7)),
   at({ x: 486, y: 496 }, group({ transform: AJAR }, gateLeaf)),
   at({ x: 734, y: 496, flip: true }, gateLeaf),
@@ -89,7 +76,7 @@ const rack = [
     colour: '#6a5238',
   }),
   [suitcase([4, 204, 104, 33], LEATHER.navy), suitcase([14, 174, 86, 30], LEATHER.tan)],
-  [hatbox(148, 237, 58, '#9a4a62'), row(238, ['drum', 220, 56])],
+  [stand(hatbox('#9a4a62'), 148, 237, 52), row(238, ['drum', 220, 56])],
   [suitcase([-4, 294, 100, 55], LEATHER.oxblood), row(350, ['handbag', 214, 54])],
   row(450, ['teapot', 34, 50], ['basket', 100, 52]),
   suitcase([146, 416, 106, 33], LEATHER.green),
@@ -131,17 +118,8 @@ const pigeonholes = [
   [hang('coat', 796, 250, 104), hang('clipboard', 796, 176, 46)],
 ];
 
-const lining = tiled(
-  14,
-  14,
-  rect(0, 0, 14, 14, '#8a3a52'),
-  stroke('M0 7l7-7 7 7-7 7Z', '#c9788a', 1),
-);
-
 const forcedTrunk = [
-  path('M636 508L632 462H776L772 508Z', lining, outline(shade(LEATHER.navy, -0.2), 9)),
-  suitcase([634, 522, 156, 66], LEATHER.navy),
-  path('M634 507H772L784 521H640Z', NIGHT),
+  openSuitcase([634, 522, 156, 66], LEATHER.navy),
   path('M648 522q6-22 26-16q22-6 26 16l-4 34-12-6-10 14-12-10-12 4Z', roundPaint(PAPER)),
   stroke('M664 518l-2 30M684 518v26', shade(PAPER, -0.35), 1.5),
   lay('scarf', 744, 536, 46, { turn: 8 }),
@@ -173,8 +151,8 @@ export default crimeScene({
   title: 'The Luggage Room',
   place: [hall, storeGate, rack, weighingMachine, pigeonholes, heaps, forcedTrunk, ransacked],
   objects: [
-    { prop: crowbar, size: 62, dy: -12, turn: 36 },
-    { prop: 'accordion', size: 58, on: 558, dx: 6 },
+    { prop: crowbar, size: 62, dy: -14, turn: 30 },
+    { prop: birdcage, size: 58, on: 558, dx: 6 },
     { prop: 'prayer-beads', size: 48, dy: -18, squash: 0.8 },
     { prop: 'nesting-dolls', size: 50, on: 310 },
     { prop: 'parrot', size: 54, on: 528, dx: 6 },

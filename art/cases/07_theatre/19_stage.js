@@ -1,20 +1,24 @@
 import { crimeScene } from '../../kit/crime_scene.js';
+import { swag, velvet } from '../../kit/drapery.js';
 import { wallLamp } from '../../kit/fittings.js';
 import { block, sack, table } from '../../kit/furniture.js';
+import { candelabra } from '../../kit/lanterns.js';
 import { beam, glow } from '../../kit/light.js';
 import { every, times } from '../../kit/maths.js';
-import { archway, beaded, mirrored, roundPaint, solid } from '../../kit/modelling.js';
+import { archway, beaded, GILT, mirrored, roundPaint, solid } from '../../kit/modelling.js';
+import { binoculars } from '../../kit/optics.js';
 import { mountains, nightSky, treeLine } from '../../kit/outdoors.js';
 import { BRASS, CRIMSON, INK, IRON, LAMPLIGHT, PAPER, shade, WALNUT } from '../../kit/palette.js';
 import { chalkOutline, evidenceMarker } from '../../kit/police.js';
-import { contactShadow, drawnProp, hang, lay, row, stand } from '../../kit/props.js';
+import { contactShadow, drawnProp, flown, hang, lay, row, stand, wire } from '../../kit/props.js';
+import { HEMP } from '../../kit/rope.js';
+import { column } from '../../kit/stonework.js';
 import { boardFloor, masonryWall, paperedWall, wainscot } from '../../kit/surfaces.js';
-import { at, circle, downward, ellipse, outline, path, rect } from '../../kit/svg.js';
-import { shadowed, stroke } from '../../kit/svg.js';
-import { candelabra, GILT, goblet, swag, velvet } from './trappings.js';
+import { at, circle, downward, ellipse, outline, path, rect, shadowed } from '../../kit/svg.js';
+import { stroke } from '../../kit/svg.js';
+import { goblet } from './trappings.js';
 
 const MIDDLE = 490;
-const ROPE = '#c2a370';
 
 const metronome = drawnProp(
   'metronome',
@@ -25,21 +29,6 @@ const metronome = drawnProp(
   circle(88, 37, 8, BRASS, outline(INK, 2)),
   circle(64, 106, 5, BRASS),
 );
-
-const operaGlasses = drawnProp(
-  'opera glasses',
-  stroke('M50 48H78M50 78H78M64 34V80', BRASS, 8),
-  mirrored(
-    64,
-    solid('M22 24H48V44H22Z', BRASS, 2),
-    solid('M17 44H53L58 96H8Z', '#e9e2ee', 2),
-    ellipse(33, 97, 25, 11, '#5fa3cf', outline(BRASS, 6)),
-  ),
-);
-
-const wire = (x, y) => stroke(`M${x} 0V${y}`, '#aab4cf', 1.2, { opacity: 0.6 });
-
-const flown = (prop, x, y, size) => [wire(x, y), lay(prop, x, y, size)];
 
 const backcloth = [
   nightSky({ height: 410, horizon: '#6a6cb0' }),
@@ -94,10 +83,10 @@ const lake = [
 
 const accident = [
   [0, 1].map((dy) => chalkOutline(524, 458 + dy, { scale: 0.58, squash: 0.55, colour: '#fff' })),
-  stroke('M484 0V300q-2 22 5 36m0 0l-6 10m6-10l1 12m-1-12l8 8', ROPE, 3),
+  stroke('M484 0V300q-2 22 5 36m0 0l-6 10m6-10l1 12m-1-12l8 8', HEMP, 3),
   ellipse(420, 474, 34, 6, '#d2b680'),
   sack({ x: 404, y: 474, height: 54, label: '50 LB' }),
-  stroke('M404 430q-26 0-24 28t-34 16q-22-8 4-12', ROPE, 3),
+  stroke('M404 430q-26 0-24 28t-34 16q-22-8 4-12', HEMP, 3),
   [evidenceMarker(1, 446, 440), stand(goblet, 316, 470, 38)],
   [lay('dagger', 646, 472, 52, { turn: 40, squash: 0.7 }), stand('lotus', 702, 466, 42)],
   [stand('treasure-chest', 256, 482, 54), stand('mushroom', 500, 420, 36)],
@@ -113,13 +102,6 @@ const curtain = [
   solid('M182 380l8 26h-16Z', BRASS),
 ];
 
-const pilaster = [
-  rect(116, 0, 42, 496, roundPaint('#b58c42')),
-  stroke('M126 190V450M137 190V450M148 190V450', shade(BRASS, -0.55), 2.5),
-  [168, 456, 478].map((y) => rect(110, y, 54, 18, GILT, { rx: 4 })),
-  [114, 160].map((x) => circle(x, 170, 9, BRASS, outline(shade(BRASS, -0.5), 3))),
-];
-
 const proscenium = [
   mirrored(MIDDLE, curtain),
   rect(140, 0, 700, 128, velvet(CRIMSON, 22)),
@@ -127,7 +109,7 @@ const proscenium = [
   [0, 860].map((x) => paperedWall({ x, width: x ? 164 : 120, height: 500, colour: '#5a2038' })),
   wainscot({ y: 494, height: 84, colour: '#46261c', panel: 102 }),
   rect(0, 578, 1024, 190, downward('#24121c', '#5a2030')),
-  mirrored(MIDDLE, pilaster),
+  mirrored(MIDDLE, column({ x: 137, head: 164, foot: 496, colour: '#b58c42', trim: BRASS })),
   every(74, 194, 800, (x) => [
     glow(x, 482, 46, { strength: 0.55, squash: 0.7 }),
     solid(`M${x - 12} 496a12 12 0 0 1 24 0Z`, shade(BRASS, -0.3)),
@@ -214,7 +196,7 @@ export default crimeScene({
     { prop: 'trumpet', size: 62, on: 596, turn: 25 },
     { prop: 'crown', size: 46, on: 329 },
     { prop: 'accordion', size: 60, on: 581 },
-    { prop: operaGlasses, size: 46, on: 366, dx: -6, turn: 14 },
+    { prop: binoculars('#e9e2ee'), size: 46, on: 366, dx: -6, turn: 14 },
     { prop: 'maracas', size: 56, on: 539, turn: 80, squash: 0.75 },
     { prop: 'dove', size: 50, on: 268 },
     { prop: 'folding-hand-fan', size: 56, on: 338, turn: 8 },

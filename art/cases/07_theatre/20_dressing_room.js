@@ -1,33 +1,28 @@
 import { crimeScene } from '../../kit/crime_scene.js';
+import { puddle } from '../../kit/debris.js';
+import { pouffe, swag, velvet } from '../../kit/drapery.js';
 import { nightWindow } from '../../kit/fittings.js';
-import { block, cabinet, floorShadow, knob } from '../../kit/furniture.js';
+import { block, cabinet, floorShadow } from '../../kit/furniture.js';
+import { ballMask } from '../../kit/headwear.js';
 import { glow } from '../../kit/light.js';
+import { hatbox, LEATHER, suitcase } from '../../kit/luggage.js';
 import { seeded, times } from '../../kit/maths.js';
-import { archway, beaded, mirrored, solid } from '../../kit/modelling.js';
+import { archway, beaded, GILT, mirrored, solid } from '../../kit/modelling.js';
 import { BRASS, CRIMSON, PAPER, shade, WALNUT } from '../../kit/palette.js';
+import { pearls } from '../../kit/personal_effects.js';
 import { evidenceMarker, footprints } from '../../kit/police.js';
-import { contactShadow, drawnProp, emblem, hang, lay, row, stand } from '../../kit/props.js';
+import { drawnProp, emblem, hang, lay, row, stand } from '../../kit/props.js';
 import { boardFloor, moulding, paperedWall, wainscot } from '../../kit/surfaces.js';
-import { at, circle, clipped, downward, ellipse, faded, FONTS } from '../../kit/svg.js';
-import { outline, path, radial, rect, shadowed, stroke, text } from '../../kit/svg.js';
-import { ballMask, GILT, hatbox, playbill, swag, velvet } from './trappings.js';
+import { at, circle, clipped, downward, ellipse, faded, FONTS, outline } from '../../kit/svg.js';
+import { path, radial, rect, shadowed, stroke, text } from '../../kit/svg.js';
+import { perfume } from '../../kit/vessels.js';
+import { playbill } from './trappings.js';
 
 const CREAM = '#cdb894';
 const TEAL = '#25706e';
 
-const pearls = drawnProp(
-  'pearls',
-  [
-    ['#6a5a5c', 12],
-    ['#fff8ee', 9],
-  ].map(([colour, width]) =>
-    stroke('M64 8C34 30 22 98 64 100C106 98 94 30 64 8', colour, width, beaded(11)),
-  ),
-  solid('M64 102Q82 122 64 126Q46 122 64 102Z', '#2fae7a'),
-);
-
 const wigBlock = drawnProp(
-  'wig block',
+  'wig-block',
   solid('M58 92H70V114L88 126H40L58 114Z', '#9a6638'),
   ellipse(64, 66, 22, 30, '#d9b48c'),
   solid('M38 62Q24 8 64 4Q104 8 90 62Q80 44 64 42Q48 44 38 62Z', '#f0ecf2'),
@@ -36,16 +31,6 @@ const wigBlock = drawnProp(
     [54, 70, 86].map((y) => circle(36, y, 10, '#e6e0ea', outline('#968ca4', 2))),
   ),
   stroke('M52 40Q46 22 54 10M64 38V8M76 40Q82 22 74 10', '#b4aabe', 2),
-);
-
-const atomiser = drawnProp(
-  'atomiser',
-  stroke('M50 34Q84 22 100 46', BRASS, 5),
-  ellipse(106, 60, 16, 20, CRIMSON),
-  stroke('M106 80l-6 24m6-24v26m0-26l6 24', BRASS, 3),
-  solid('M34 26H58V56H34Z', BRASS),
-  solid('M30 54H62L88 84 70 124H22L4 84Z', '#7cc8d8', 3),
-  stroke('M4 84H88M34 56L26 84 36 122M58 56L66 84 56 122', '#e6f6fa', 2),
 );
 
 const hairbrush = drawnProp(
@@ -150,8 +135,8 @@ const costumeRack = [
     [652, '#d8ccd4', '#b0566c'],
   ].map(gown),
   moulding({ x: 424, y: 290, width: 290, height: 9, colour: shade(WALNUT, 0.15) }),
-  hatbox(668, 290, 66, TEAL),
-  [stand('top-hat', 668, 256, 48), row(291, ['crown', 456, 42], ['ribbon', 556, 30])],
+  stand(hatbox(TEAL), 668, 290, 59),
+  [stand('top-hat', 668, 250, 48), row(291, ['crown', 456, 42], ['ribbon', 556, 30])],
 ];
 
 const screenLeaf = ([x, lean, light, picture]) => {
@@ -201,32 +186,20 @@ const chaiseLongue = at(
   circle(270, -20, 12, '#7c1c30', outline(BRASS, 4)),
 );
 
-/** A buttoned stool with the middle of its seat at (x, y). */
-const pouffe = (x, y) =>
-  at(
-    { x, y },
-    contactShadow(0, 52, 110),
-    solid('M-42 0V44Q0 62 42 44V0Z', TEAL),
-    stroke('M-41 44Q0 62 41 44', BRASS, 6, beaded(5)),
-    ellipse(0, 0, 42, 13, shade(TEAL, 0.16), outline(BRASS, 2)),
-  );
-
-const trunk = [
-  floorShadow(4, 640, 150),
-  block({ x: 4, y: 574, width: 150, height: 66, depth: 0.06, colour: '#34466a' }),
-  stroke('M32 576V638M126 576V638M6 592H152', shade(BRASS, -0.3), 5),
-  [knob(79, 594), text('MME. ODILE', 79, 620, 12, PAPER)],
-  stand('purse', 134, 570, 38),
-];
+const trunk = [suitcase([4, 574, 150, 66], LEATHER.navy), stand('purse', 134, 570, 38)];
 
 const spilledDrink = [
-  path('M520 590q30-16 62-6t40 8q10 14-34 14t-68-16Z', '#7a9a3a', { opacity: 0.75 }),
+  puddle(570, 594, 104, '#7a9a3a'),
   lay('cocktail-glass', 500, 580, 52, { turn: 105 }),
   [evidenceMarker(1, 574, 574), footprints([650, 600], [1010, 580], shade(PAPER, 0.3))],
 ];
 
 const clutter = [
-  [pouffe(384, 508), hatbox(690, 560, 70, '#b0566c'), stand('teddy-bear', 690, 524, 46)],
+  [
+    pouffe({ x: 384, y: 508, width: 84, colour: TEAL }),
+    stand(hatbox('#b0566c'), 690, 560, 63),
+    stand('teddy-bear', 690, 519, 46),
+  ],
   row(472, ['wrapped-gift', 752, 42], ['open-book', 866, 44]),
   row(540, ['basket', 480, 50], ['thread', 548, 32], ['yarn', 606, 38]),
   row(
@@ -256,17 +229,17 @@ export default crimeScene({
     clutter,
   ],
   objects: [
-    { prop: ballMask, size: 56, from: 208, turn: -12 },
-    { prop: pearls, size: 64, from: 214, dx: 10 },
+    { prop: ballMask('#7a3fa8'), size: 56, from: 208, turn: -12 },
+    { prop: pearls, size: 58, from: 214, dx: 14 },
     { prop: 'high-heeled-shoe', size: 50, on: 530 },
     { prop: 'womans-hat', size: 58, on: 293, turn: -18 },
     { prop: 'bouquet', size: 62, turn: -62, on: 446 },
     { prop: wigBlock, size: 72, on: 291 },
-    { prop: atomiser, size: 52, on: 569 },
+    { prop: perfume('#7cc8d8'), size: 52, on: 569 },
     { prop: 'ballet-shoes', size: 58, from: 220 },
     { prop: 'telephone', size: 52, on: 474 },
     { prop: hairbrush, size: 62, turn: 80, squash: 0.8, on: 516 },
   ],
-  front: [hatbox(254, 552, 58, '#7a5a9a')],
+  front: [stand(hatbox('#7a5a9a'), 254, 552, 52)],
   light: [glow(238, 290, 330, { strength: 0.2 }), glow(840, 440, 220, { strength: 0.14 })],
 });

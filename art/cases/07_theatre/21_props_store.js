@@ -1,22 +1,27 @@
+import { suitOfArmour } from '../../kit/armour.js';
 import { crimeScene } from '../../kit/crime_scene.js';
+import { swag, velvet } from '../../kit/drapery.js';
 import { hangingLamp, signboard } from '../../kit/fittings.js';
 import { barrel, block, crate, floorShadow, shelf, shelving } from '../../kit/furniture.js';
+import { candelabra } from '../../kit/lanterns.js';
 import { beam, glow } from '../../kit/light.js';
-import { archway, beaded, mirrored, solid } from '../../kit/modelling.js';
-import { BRASS, CRIMSON, ICE, INK, IRON, OAK, PAPER, shade } from '../../kit/palette.js';
+import { archway, beaded, GILT, mirrored, solid } from '../../kit/modelling.js';
+import { BRASS, CRIMSON, ICE, INK, OAK, PAPER, shade, STEEL } from '../../kit/palette.js';
 import { evidenceMarker, footprints, policeTape } from '../../kit/police.js';
 import { contactShadow, drawnProp, emblem, hang, lay, row, stand } from '../../kit/props.js';
+import { HEMP } from '../../kit/rope.js';
 import { spokedWheel } from '../../kit/spokes.js';
+import { stoneArch } from '../../kit/stonework.js';
 import { masonryWall, moulding, post, tiledFloor } from '../../kit/surfaces.js';
-import { at, circle, downward, ellipse, outline, path, rect } from '../../kit/svg.js';
-import { shadowed, stroke } from '../../kit/svg.js';
-import { candelabra, GILT, goblet, playbill, swag, velvet } from './trappings.js';
+import { at, circle, downward, ellipse, outline, path, rect, shadowed } from '../../kit/svg.js';
+import { stroke } from '../../kit/svg.js';
+import { trapdoor } from '../../kit/trapdoor.js';
+import { goblet, playbill } from './trappings.js';
 
-const STEEL = '#9aa6b6';
 const SCALES = '#2f8a5c';
 
 const hornedHelmet = drawnProp(
-  'horned helmet',
+  'horned-helmet',
   mirrored(64, solid('M36 86Q-6 70 10 18Q16 56 44 62Z', PAPER, 2)),
   solid('M26 100Q24 44 64 42Q104 44 102 100Z', STEEL, 2),
   stroke('M64 46V98M27 100H101', BRASS, 11),
@@ -24,7 +29,7 @@ const hornedHelmet = drawnProp(
 );
 
 const jestersCap = drawnProp(
-  "jester's cap",
+  'jesters-cap',
   solid('M46 100Q40 44 72 16Q68 54 84 100Z', '#e8c040', 2),
   solid('M34 104Q34 68 10 76Q20 30 64 74V104Z', '#c83848', 2),
   solid('M94 104Q94 68 118 76Q108 30 64 74V104Z', '#4a64c0', 2),
@@ -35,11 +40,8 @@ const jestersCap = drawnProp(
 const cellar = [
   masonryWall({ height: 470, colour: '#4d5468', unit: [52, 22] }),
   [40, 400].map((x) => [
-    path(archway(x, 170, 320, 310), '#0a0c1c88', outline('#30364a', 30)),
-    stroke(archway(x, 170, 320, 330), '#6a7084', 26, {
-      strokeDasharray: '20 3',
-      strokeLinecap: 'butt',
-    }),
+    path(archway(x, 170, 320, 310), '#0a0c1c88'),
+    stoneArch(archway(x, 170, 320, 330), '#6a7084', 26),
   ]),
   tiledFloor({ top: 466, colours: ['#6a5e5a'], tile: 170, stagger: 0.5 }),
   moulding({ y: 118, height: 30 }),
@@ -58,7 +60,7 @@ const DRAGON_BACK = 'M-70 10C-30-60 10 50 60 0S110-14 140 4';
 /** The pantomime's dragon, slung from the joists. */
 const dragon = at(
   { x: 590, y: 206 },
-  stroke('M-110-60V0M26-60V14M120-60V0', '#c2a370', 2),
+  stroke('M-110-60V0M26-60V14M120-60V0', HEMP, 2),
   shadowed(
     { dy: 8, blur: 5 },
     at({ y: -15 }, stroke(DRAGON_BACK, '#d8642c', 15, beaded(17))),
@@ -118,26 +120,6 @@ const throne = at(
   ]),
 );
 
-const suitOfArmour = at(
-  { x: 296, y: 484 },
-  contactShadow(0, 0, 100),
-  stroke('M-52 0V-228', OAK, 4),
-  solid('M-52-252l5 26Q-26-236-26-208Q-34-200-48-210H-56V-226Z', STEEL),
-  solid('M0-214Q4-250 34-232Q16-232 8-210Z', CRIMSON),
-  mirrored(
-    0,
-    solid('M3-96H25L21-12 32 0H6Z', STEEL),
-    solid('M28-164H43L50-100H36Z', STEEL),
-    ['M4-56q9-12 19 0q-9 14-19 0', 'M34-102h18v16q-9 8-18-2Z'].map((d) => solid(d, STEEL)),
-  ),
-  solid('M-20-120H20L30-88Q0-78-30-88Z', STEEL),
-  solid('M-28-172H28Q32-140 19-118H-19Q-32-140-28-172Z', STEEL),
-  mirrored(0, solid('M18-174Q46-180 47-150Q28-148 18-174Z', STEEL)),
-  solid('M-14-172L-19-194Q-18-216 0-216T19-194L14-172Z', STEEL),
-  stroke('M-12-197H12M-6-188v8M0-188v8M6-188v8', INK, 2.5),
-  stroke('M-19-119H19M0-168V-122', BRASS, 2.5),
-);
-
 const racks = [
   shelving({ x: 790, y: 136, width: 250, height: 366, shelves: [212, 298, 386, 482] }),
   row(210, ['jack-o-lantern', 912, 48], ['mantelpiece-clock', 980, 58]),
@@ -167,12 +149,8 @@ const sawingBox = [
   ]),
 ];
 
-const trapdoor = [
-  path('M858 548L868 490H990L984 548Z', downward(OAK, shade(OAK, -0.4)), outline(INK, 2)),
-  stroke('M898 491L890 547M930 491L922 547M960 491L954 547', shade(OAK, -0.6), 1.5),
-  stroke('M868 504H986M863 534H983', IRON, 5),
-  path('M858 550H984L1040 612H892Z', downward('#05060e', '#1c3060'), outline(OAK, 7)),
-  stroke('M904 538V608M946 538V608M904 564h42M904 590h42', shade(OAK, 0.15), 5),
+const getaway = [
+  trapdoor({ x: 884, y: 596, width: 112, below: downward('#05060e', '#1c3060') }),
   [footprints([860, 580], [400, 536], '#f0e6c8'), evidenceMarker(1, 858, 618)],
 ];
 
@@ -195,9 +173,9 @@ export default crimeScene({
     hangingLamp(146, 196),
     racks,
     pumpkinCoach,
-    suitOfArmour,
+    suitOfArmour(296, 484, CRIMSON),
     throne,
-    trapdoor,
+    getaway,
     sawingBox,
     clutter,
   ],

@@ -1,18 +1,20 @@
 import { crimeScene } from '../../kit/crime_scene.js';
+import { brokenGlass } from '../../kit/debris.js';
 import { framed, nightWindow, signboard } from '../../kit/fittings.js';
 import { block, floorShadow } from '../../kit/furniture.js';
 import { beam, glow } from '../../kit/light.js';
-import { seeded, times } from '../../kit/maths.js';
-import { archway, mirrored, roundPaint, solid } from '../../kit/modelling.js';
+import { times } from '../../kit/maths.js';
+import { archway, mirrored, solid } from '../../kit/modelling.js';
 import { mountains, nightSky } from '../../kit/outdoors.js';
-import { BRASS, CRIMSON, ICE, IRON, PAPER, shade } from '../../kit/palette.js';
+import { BRASS, CRIMSON, ICE, INK, IRON, PAPER, shade } from '../../kit/palette.js';
 import { evidenceMarker, footprints } from '../../kit/police.js';
 import { drawnProp, emblem, hang, lay, row, stand } from '../../kit/props.js';
-import { mottled, moulding, plasterWall, tiledFloor, wainscot } from '../../kit/surfaces.js';
-import { at, circle, downward, ellipse, outline, path, rect } from '../../kit/svg.js';
-import { shadowed, stroke } from '../../kit/svg.js';
-import { ammonite, bellJar, BONE, GOLD, LAPIS } from './exhibits.js';
-import { marbleBust, pharaohsMask, plinth } from './exhibits.js';
+import { column } from '../../kit/stonework.js';
+import { mottled, moulding, plasterWall, shadowBelow, tiledFloor } from '../../kit/surfaces.js';
+import { wainscot } from '../../kit/surfaces.js';
+import { at, circle, downward, ellipse, outline, path, rect, shadowed } from '../../kit/svg.js';
+import { stroke } from '../../kit/svg.js';
+import { ammonite, bellJar, BONE, GOLD, LAPIS, marbleBust, pharaohsMask } from './exhibits.js';
 
 const MARBLE = '#b4aca0';
 const SOCKET = '#2a1a1c';
@@ -30,20 +32,12 @@ const scarab = drawnProp(
 );
 
 const hopliteHelmet = drawnProp(
-  'hoplite helmet',
+  'hoplite-helmet',
   solid('M30 30Q40-2 80 4Q128 16 122 92L104 70Q100 30 48 40Z', '#c03030'),
   solid('M22 70Q22 30 62 30T102 76L110 112H76L68 92 58 108 18 124Z', '#c08840', 2),
   path('M20 72Q40 60 56 74Q44 84 30 82L24 122H17Z', SOCKET),
   stroke('M26 58Q60 50 100 70', '#f0cc80', 3),
 );
-
-const column = (x) =>
-  at(
-    { x },
-    shadowed({ dx: 6, blur: 5 }, rect(-22, 0, 44, 440, roundPaint(MARBLE))),
-    stroke('M-13 170V420M-4 170V420M5 170V420M14 170V420', shade(MARBLE, -0.35), 2),
-    solid('M-32 142H32V152L24 166H-24L-32 152ZM-26 424H26L32 436V452H-32V436Z', MARBLE),
-  );
 
 const hall = [
   plasterWall({ height: 370, colour: '#7c3432' }),
@@ -66,7 +60,7 @@ const hall = [
     }),
   ),
   moulding({ y: 112, height: 30, colour: MARBLE }),
-  [172, 552, 1020].map(column),
+  [172, 552, 1020].map((x) => column({ x, foot: 452, colour: MARBLE })),
 ];
 
 const paintings = [
@@ -174,23 +168,34 @@ const dinosaur = [
   signboard('TYRANNOSAURUS', 910, 486, { size: 11, colour: BRASS }),
 ];
 
+/** A labelled pedestal with the middle of its top edge at (x, y). */
+function plinth({ x, y, width = 66, height, colour = '#a9a49c' }) {
+  const left = x - width / 2;
+  const slab = (top) => block({ x: left, y: top, width, height: 8, depth: 0.04, colour });
+  return [
+    floorShadow(left, y + height, width, 0.04),
+    mottled(
+      slab(y + height - 8),
+      block({ x: left + 5, y, width: width - 10, height: height - 10, depth: 0.03, colour }),
+      shadowBelow(left + 5, y + 8, width - 10, 10),
+      slab(y),
+    ),
+    rect(x - 12, y + 17, 24, 10, BRASS, outline(shade(BRASS, -0.5), 1)),
+    stroke(`M${x - 8} ${y + 22}h16`, INK, 1.5),
+  ];
+}
+
 /** Each is [x, top, foot, what stands on it, its size]. The far ones come first. */
 const PEDESTALS = [
   [214, 424, 500, marbleBust, 72],
   [299, 446, 510],
-  [368, 428, 490, 'funeral-urn', 52],
-  [436, 476, 524],
-  [556, 452, 510, 'moai', 58],
+  [572, 452, 510, 'moai', 58],
   [79, 478, 560],
-  [501, 516, 566],
   [803, 536, 610],
-  [370, 548, 590],
   [160, 526, 596, 'coral', 52],
-  [264, 552, 616, 'diya-lamp', 46],
+  [256, 552, 616, 'diya-lamp', 46],
   [896, 556, 636, 'monarch-butterfly', 34],
-  [483, 582, 640],
   [25, 576, 660],
-  [378, 614, 660],
 ];
 
 const pedestals = PEDESTALS.map(([x, y, foot, prop, size], i) => [
@@ -198,24 +203,30 @@ const pedestals = PEDESTALS.map(([x, y, foot, prop, size], i) => [
   prop && stand(prop, x, y - 3, size),
 ]);
 
-function brokenGlass(x, y) {
-  const random = seeded(x);
-  return times(16, () =>
-    at(
-      {
-        x: x + random(-70, 70),
-        y: y + random(-16, 20),
-        turn: random(0, 360),
-        squash: 0.6,
-        scale: random(0.5, 1.2),
-      },
-      path('M-9 4L0-9 10 7Z', '#cfe8f4aa', outline('#fff', 0.8)),
-    ),
-  );
-}
+/** One step of the display stand: a marble ledge over a velvet front. */
+const tier = ([x, y, width]) => [
+  mottled(
+    block({ x: x + 4, y, width: width - 8, height: 630 - y, depth: 0.05, colour: '#28385c' }),
+  ),
+  shadowBelow(x + 4, y + 7, width - 8, 14),
+  block({ x, y, width, height: 7, depth: 0.055, colour: BRASS, top: MARBLE }),
+];
+
+const displayStand = [
+  floorShadow(326, 630, 222, 0.2),
+  [
+    [346, 476, 190],
+    [336, 530, 206],
+    [324, 596, 224],
+  ].map(tier),
+  row(470, ['funeral-urn', 380, 52]),
+  row(522, ['chess-pawn', 436, 36]),
+  row(587, ['scroll', 432, 38]),
+  signboard('ANTIQUITIES', 436, 617, { size: 11, colour: BRASS }),
+];
 
 const smashedCase = [
-  brokenGlass(716, 604),
+  brokenGlass(716, 604, 70),
   plinth({ x: 700, y: 548, width: 80, height: 50, colour: '#6a4429' }),
   ellipse(696, 540, 24, 8, CRIMSON, outline(BRASS, 2)),
   path(
@@ -223,38 +234,30 @@ const smashedCase = [
     '#bfe0f04d',
     outline('#e4f4fa', 1.2),
   ),
-  [evidenceMarker(1, 596, 596), footprints([600, 560], [590, 510])],
-  lay('flashlight', 566, 612, 44, { turn: 30, squash: 0.8 }),
+  [evidenceMarker(1, 600, 580), footprints([600, 560], [590, 510])],
+  lay('flashlight', 584, 610, 44, { turn: 30, squash: 0.8 }),
   lay('gloves', 808, 624, 44, { turn: 40, squash: 0.7 }),
   [stand('amphora', 978, 600, 92), stand('long-drum', 110, 630, 62)],
   [bellJar(896, 552, 62), lay('ticket', 200, 618, 38, { turn: -20, squash: 0.7 })],
 ];
 
-const ropeBarrier = [
-  stroke('M326 600Q380 690 436 600Q490 690 560 650M326 600Q280 680 220 660', '#9c2434', 7),
-  [326, 436].map((x) => [
-    solid(`M${x - 3} 594h6v100h-6Z`, BRASS),
-    circle(x, 594, 8, roundPaint(BRASS)),
-  ]),
-];
-
 export default crimeScene({
   number: 22,
   title: 'The Gallery',
-  place: [hall, paintings, dinosaur, pedestals, smashedCase],
+  place: [hall, paintings, dinosaur, pedestals, displayStand, smashedCase],
   objects: [
-    { prop: 'postal-horn', size: 54, on: 579 },
-    { prop: scarab, size: 54, on: 544 },
+    { prop: 'postal-horn', size: 54, on: 588 },
+    { prop: scarab, size: 54, on: 523 },
     { prop: 'dodo', size: 58, on: 475 },
     { prop: ammonite, size: 50, on: 533 },
-    { prop: hopliteHelmet, size: 54, on: 473 },
+    { prop: hopliteHelmet, size: 54, on: 470 },
     { prop: 'ring', size: 46, turn: -50, dy: -14 },
     { prop: pharaohsMask, size: 56, on: 443 },
-    { prop: 'teapot', size: 52, on: 512 },
-    { prop: 'nesting-dolls', size: 50, on: 573, dx: 4 },
-    { prop: 'compass', size: 48, on: 611 },
+    { prop: 'teapot', size: 52, on: 522 },
+    { prop: 'mammoth', size: 52, on: 573, dx: 4 },
+    { prop: 'compass', size: 46, on: 589 },
   ],
-  front: [ropeBarrier, bellJar(79, 475, 84)],
+  front: bellJar(79, 475, 84),
   light: [
     beam('340,140 390,140 540,600 220,600', { strength: 0.2 }),
     glow(400, 480, 360, { strength: 0.2 }),

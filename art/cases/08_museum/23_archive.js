@@ -1,4 +1,5 @@
 import { crimeScene } from '../../kit/crime_scene.js';
+import { ladder } from '../../kit/equipment.js';
 import { hangingLamp, nightWindow, signboard } from '../../kit/fittings.js';
 import { block, books, crate, floorShadow, shelving, table } from '../../kit/furniture.js';
 import { beam, glow } from '../../kit/light.js';
@@ -7,43 +8,15 @@ import { roundPaint, solid } from '../../kit/modelling.js';
 import { moon } from '../../kit/outdoors.js';
 import { BRASS, ICE, INK, IRON, OAK, PAPER, shade } from '../../kit/palette.js';
 import { chalkOutline, evidenceMarker } from '../../kit/police.js';
-import { drawnProp, lay, row, stand } from '../../kit/props.js';
+import { lay, row, stand } from '../../kit/props.js';
+import { quillAndInk, rubberStamp, typewriter } from '../../kit/stationery.js';
 import { boardFloor, grained, plasterWall, recede } from '../../kit/surfaces.js';
-import { at, circle, downward, ellipse, faded, outline, path } from '../../kit/svg.js';
-import { rect, shadowed, stroke } from '../../kit/svg.js';
+import { at, circle, downward, ellipse, faded, outline, path, rect } from '../../kit/svg.js';
+import { stroke } from '../../kit/svg.js';
 import { ammonite, bellJar, marbleBust } from './exhibits.js';
 
 const STACKS = '#2f4f48';
 const FILE_COLOURS = ['#8a6a44', '#6e3430', '#a8946c', '#3c5468', '#5c6440'];
-
-const quillAndInk = drawnProp(
-  'quill and ink',
-  solid('M54 78Q50 20 120 2Q112 56 54 78Z', '#f4f0e6'),
-  stroke('M46 96Q66 44 112 10', '#8a8478', 2.5),
-  solid('M34 84H60V94Q78 98 78 124H16Q16 98 34 94Z', '#3458b0', 2),
-  rect(31, 82, 32, 8, BRASS, { rx: 3 }),
-);
-
-const typewriter = drawnProp(
-  'typewriter',
-  rect(36, 14, 56, 44, PAPER),
-  stroke('M44 24H84M44 32H76', INK, 2),
-  stroke('M8 54H120', '#b8c0c8', 9),
-  solid('M22 50H106L108 76 122 116H6L20 76Z', '#4c8a78', 2),
-  path('M42 58H86Q82 76 64 76T42 58Z', INK),
-  times(3, (line) =>
-    times(7 + line, (i) =>
-      circle(31 - line * 5.5 + i * 11, 86 + line * 10, 4, PAPER, outline(INK, 1)),
-    ),
-  ),
-);
-
-const rubberStamp = drawnProp(
-  'rubber stamp',
-  solid('M54 84Q60 60 46 42A23 23 0 1 1 82 42Q68 60 74 84Z', '#c83c34', 2),
-  solid('M16 84H112V110H16Z', '#d0a060', 2),
-  rect(20, 110, 88, 10, '#40305c'),
-);
 
 /** One bay of the stacks, seen end on; its shelves face the aisle. */
 function bay(x, width, depth) {
@@ -163,13 +136,11 @@ const readingDesk = [
   row(514, ['wastebasket', 600, 50], ['briefcase', 730, 54]),
 ];
 
-const rollingLadder = shadowed(
-  { dx: -8, dy: 4 },
+const rollingLadder = [
   stroke('M700 150H870', BRASS, 4),
-  every(38, 176, 540, (y) => stroke(`M${770 + (y - 150) * 0.05} ${y}h44`, shade(OAK, 0.05), 6)),
-  stroke('M770 146L790 548M814 146L834 548', shade(OAK, 0.2), 7),
+  ladder([770, 146], [790, 548]),
   [790, 834].map((x) => circle(x, 552, 7, IRON, outline(BRASS, 2))),
-);
+];
 
 function scatteredPapers(x, y, count) {
   const random = seeded(x);

@@ -24,7 +24,7 @@ const mallet = drawnProp(
 );
 
 const gluePot = drawnProp(
-  'glue pot',
+  'glue-pot',
   stroke('M70 60L96 8', '#d8a868', 8),
   solid('M26 56H102L110 104Q108 124 64 124T18 104Z', '#c86c3c', 2),
   solid('M20 48H108V60H88V84q-6 8-12 0V66q-10 10-20-6H20Z', '#f4e8c0', 2),
@@ -48,7 +48,10 @@ const loft = [
   shelf({ x: 850, y: 212, width: 190 }),
   row(210, ['funeral-urn', 878, 48], ['spiral-shell', 926, 38]),
   grained(rect(846, 250, 190, 96, shade(WALNUT, 0.1), outline(shade(WALNUT, -0.4), 3))),
-  [hang('carpentry-saw', 884, 266, 62, { turn: -40 }), hang('triangular-ruler', 940, 272, 46)],
+  [
+    hang('carpentry-saw', 884, 266, 62, { turn: -40 }),
+    hang('triangular-ruler', 940, 272, 42, { turn: 135 }),
+  ],
   hang('wrench', 994, 270, 48, { turn: 45 }),
   shelving({ x: 836, y: 362, width: 200, height: 200, shelves: [434, 496], colour: OAK }),
   row(432, [ammonite, 956, 40], ['coral', 1004, 42]),

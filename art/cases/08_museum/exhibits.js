@@ -1,37 +1,18 @@
-// Pieces from the museum's collection, and the pedestals that they stand on.
-import { block, floorShadow } from '../../kit/furniture.js';
+// Pieces from the museum's collection.
 import { every } from '../../kit/maths.js';
 import { beaded, mirrored, solid } from '../../kit/modelling.js';
-import { BRASS, INK, PAPER, shade } from '../../kit/palette.js';
+import { INK, PAPER, shade } from '../../kit/palette.js';
 import { drawnProp } from '../../kit/props.js';
-import { mottled, shadowBelow } from '../../kit/surfaces.js';
 import { at, circle, clipped, ellipse, outline, path, rect, stroke } from '../../kit/svg.js';
 
 export const BONE = '#e2d2a8';
 export const GOLD = '#e2b040';
 export const LAPIS = '#284c9c';
 
-/** A labelled pedestal with the middle of its top edge at (x, y). */
-export function plinth({ x, y, width = 66, height, colour = '#a9a49c' }) {
-  const left = x - width / 2;
-  const slab = (top) => block({ x: left, y: top, width, height: 8, depth: 0.04, colour });
-  return [
-    floorShadow(left, y + height, width, 0.04),
-    mottled(
-      slab(y + height - 8),
-      block({ x: left + 5, y, width: width - 10, height: height - 10, depth: 0.03, colour }),
-      shadowBelow(left + 5, y + 8, width - 10, 10),
-      slab(y),
-    ),
-    rect(x - 12, y + 17, 24, 10, BRASS, outline(shade(BRASS, -0.5), 1)),
-    stroke(`M${x - 8} ${y + 22}h16`, INK, 1.5),
-  ];
-}
-
 const HEADCLOTH = 'M64 6Q28 6 22 36L6 84 34 96V122H94V96L122 84 106 36Q100 6 64 6Z';
 
 export const pharaohsMask = drawnProp(
-  "pharaoh's mask",
+  'pharaohs-mask',
   solid(HEADCLOTH, GOLD, 2),
   clipped(
     path(HEADCLOTH),
@@ -61,7 +42,7 @@ export const ammonite = drawnProp(
 );
 
 export const marbleBust = drawnProp(
-  'marble bust',
+  'marble-bust',
   solid('M52 100H76L72 114 86 126H42L56 114Z', '#8a8690'),
   solid('M55 56V70Q22 74 24 88Q40 108 64 108T104 88Q106 74 73 70V56Z', '#e4e0da'),
   solid('M44 28Q44 4 64 4T84 28Q84 62 64 66Q44 62 44 28Z', '#e4e0da'),

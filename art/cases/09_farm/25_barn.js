@@ -1,20 +1,57 @@
 import { crimeScene } from '../../kit/crime_scene.js';
+import { puddle } from '../../kit/debris.js';
+import { ladder } from '../../kit/equipment.js';
 import { hangingLamp, signboard } from '../../kit/fittings.js';
 import { barrel, block, floorShadow, sack, shelf } from '../../kit/furniture.js';
 import { beam, glow } from '../../kit/light.js';
 import { every, seeded, times } from '../../kit/maths.js';
+import { roundPaint } from '../../kit/modelling.js';
 import { cottage, icicles, moon, nightSky, snowGround, treeLine } from '../../kit/outdoors.js';
-import { ICE, IRON, OAK, shade, SNOW, WALNUT } from '../../kit/palette.js';
+import { BRASS, ICE, IRON, OAK, shade, SNOW, WALNUT } from '../../kit/palette.js';
 import { evidenceMarker, footprints, policeTape } from '../../kit/police.js';
-import { hang, lay, row, stand } from '../../kit/props.js';
+import { drawnProp, hang, lay, row, stand } from '../../kit/props.js';
 import { spokedWheel } from '../../kit/spokes.js';
 import { boardFloor, grained, moulding, plankWall, post } from '../../kit/surfaces.js';
-import { blurred, clipped, downward, path, rect, shadowed, stroke } from '../../kit/svg.js';
-import { horseshoe, milkChurn, pumpkin, sickle } from './farm_props.js';
+import { across, blurred, clipped, downward, ellipse, outline, path, rect } from '../../kit/svg.js';
+import { shadowed, stroke } from '../../kit/svg.js';
+import { milkChurn } from '../../kit/vessels.js';
 
 const HAY = '#c49a44';
 const BARN_RED = '#74302a';
 const TIMBER = '#6b4728';
+
+const pumpkin = drawnProp(
+  'pumpkin',
+  stroke('M64 40Q62 22 76 16', '#55702c', 10),
+  [
+    [36, 32, '#d9691c'],
+    [92, 32, '#c45a16'],
+    [48, 24, '#ee8426'],
+    [80, 24, '#e57820'],
+    [64, 17, '#f99a36'],
+  ].map(([x, half, colour]) => ellipse(x, 76, half, 40, colour, outline('#a8480f', 1.5))),
+);
+
+const horseshoe = drawnProp(
+  'horseshoe',
+  path(
+    'M24 12H48V26C22 66 36 98 64 98S106 66 80 26V12H104V24C134 76 108 122 64 122S-6 76 24 24Z',
+    roundPaint('#93a1ad'),
+    outline('#4a545e', 3),
+  ),
+  stroke('M28 44v2M23 70v2M33 96v2M100 44v2M105 70v2M95 96v2', '#30363e', 6),
+);
+
+const sickle = drawnProp(
+  'sickle',
+  path(
+    'M44 84C116 96 122 22 56 6C132 0 150 112 40 96Z',
+    across('#eef4f8', '#8e9ca8'),
+    outline('#5a6670', 2),
+  ),
+  stroke('M42 91L10 112', '#c07a3c', 15),
+  stroke('M39 84l8 12', BRASS, 6),
+);
 
 /** Loose stalks at random in a rectangle. */
 function straw(x, y, width, height, count) {
@@ -116,12 +153,6 @@ const stalls = [
   [hang('carpentry-saw', 336, 326, 70, { turn: -45 }), hang('axe', 382, 340, 58, { turn: 30 })],
 ];
 
-const loftLadder = shadowed(
-  { dx: 5 },
-  every(30, 262, 490, (y) => stroke(`M${462 + y * 0.04} ${y}h44`, shade(OAK, -0.1), 6)),
-  stroke('M470 236L482 504M514 236L526 504', shade(OAK, 0.12), 7),
-);
-
 const bales = [
   floorShadow(286, 588, 208),
   [bale(384, 538), bale(280, 540), bale(372, 490)],
@@ -151,7 +182,7 @@ const wallShelf = [
 ];
 
 const clutter = [
-  path('M662 556q40-8 62 4t-6 16q-10 14-44 8t-30-14q-8-10 18-14Z', SNOW, { opacity: 0.75 }),
+  puddle(690, 570, 90, SNOW),
   barrel({ x: 44, y: 528, width: 78, height: 82 }),
   stand('cheese-wedge', 44, 532, 46),
   [stand('goose', 228, 574, 70), stand('baby-chick', 112, 620, 30), stand('egg', 176, 612, 26)],
@@ -165,7 +196,17 @@ export default crimeScene({
   number: 25,
   title: 'The Barn',
   place: [
-    [barn, doorway, hayloft, stalls, loftLadder, wallShelf, wagon, bales, clutter],
+    [
+      barn,
+      doorway,
+      hayloft,
+      stalls,
+      ladder([470, 236], [482, 504]),
+      wallShelf,
+      wagon,
+      bales,
+      clutter,
+    ],
     [hangingLamp(786, 226, IRON), policeTape([544, 350], [740, 328], { height: 18 })],
   ],
   objects: [

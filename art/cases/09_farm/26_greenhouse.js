@@ -5,18 +5,47 @@ import { beam, glow } from '../../kit/light.js';
 import { every, seeded, times } from '../../kit/maths.js';
 import { roundPaint } from '../../kit/modelling.js';
 import { moon, mountains, nightSky, snowfall, snowGround, treeLine } from '../../kit/outdoors.js';
-import { ICE, INK, shade, SNOW, WALNUT } from '../../kit/palette.js';
+import { BRASS, ICE, INK, shade, SNOW, WALNUT } from '../../kit/palette.js';
 import { evidenceMarker, footprints } from '../../kit/police.js';
-import { contactShadow, hang, lay, row, stand } from '../../kit/props.js';
+import { contactShadow, drawnProp, hang, lay, row, stand } from '../../kit/props.js';
 import { masonryWall, mottled, plankWall, post, tiledFloor } from '../../kit/surfaces.js';
-import { at, circle, clipped, downward, ellipse, outline } from '../../kit/svg.js';
-import { path, rect, shadowed, stroke } from '../../kit/svg.js';
-import { flowerpot, gardenGnome, wateringCan, weedKiller } from './farm_props.js';
+import { at, circle, clipped, downward, ellipse, outline, path, rect } from '../../kit/svg.js';
+import { shadowed, stroke } from '../../kit/svg.js';
+import { poisonBottle } from '../../kit/vessels.js';
 
 const FRAME = '#a9c4bc';
 const LEAF = '#3c7a48';
 const STONE = '#8c958f';
+const CLAY = '#c8683c';
 const BENCH = '#7d6444';
+
+const wateringCan = drawnProp(
+  'watering-can',
+  stroke('M52 50C50 14 96 14 96 50C128 46 128 96 98 98', '#2f7a78', 7),
+  path('M48 104L12 52l8-6L50 82Z', '#3d9490'),
+  ellipse(0, 0, 15, 6, BRASS, { transform: 'translate(15 46) rotate(-35)' }),
+  path('M48 48H100L104 110Q74 118 44 110Z', roundPaint('#45a6a0')),
+  stroke('M48 62Q74 68 100 62M46 98Q74 105 102 98', '#2a6866', 3),
+);
+
+const gardenGnome = drawnProp(
+  'garden-gnome',
+  [50, 78].map((x) => ellipse(x, 119, 15, 8, '#5a3a22')),
+  path('M36 114Q30 66 64 62Q98 66 92 114Z', roundPaint('#3c6fc0')),
+  rect(35, 98, 58, 7, INK),
+  [33, 95].map((x) => circle(x, 92, 7, '#f2bf98')),
+  path('M42 52Q38 84 64 102Q90 84 86 52Z', '#f8f4ea'),
+  ellipse(64, 56, 18, 11, '#f2bf98'),
+  [circle(56, 55, 2.4, INK), circle(72, 55, 2.4, INK), circle(64, 64, 6, '#e88c78')],
+  path('M39 52Q50 14 74 2Q74 26 89 52Q64 44 39 52Z', roundPaint('#dc3a34')),
+);
+
+const flowerpot = drawnProp(
+  'flowerpot',
+  path('M24 44H104L90 116H38Z', roundPaint(CLAY)),
+  rect(25, 44, 78, 6, '#0004'),
+  rect(16, 22, 96, 24, roundPaint(shade(CLAY, 0.08)), { rx: 4 }),
+);
 
 /** A pointed leaf whose stalk is at (x, y). */
 const leaf = (x, y, length, turn, colour) =>
@@ -211,7 +240,7 @@ export default crimeScene({
     { prop: wateringCan, size: 66, on: 452, flip: true },
     { prop: 'cactus', size: 56, on: 376 },
     { prop: 'monarch-butterfly', size: 50, turn: -20 },
-    { prop: weedKiller, size: 54, on: 266 },
+    { prop: poisonBottle('#7a44a8'), size: 54, on: 266 },
     { prop: gardenGnome, size: 68, on: 444 },
     { prop: 'turtle', size: 56, on: 553 },
     { prop: 'pineapple', size: 60, on: 352 },

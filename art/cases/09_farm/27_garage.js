@@ -1,23 +1,45 @@
 import { crimeScene } from '../../kit/crime_scene.js';
+import { puddle } from '../../kit/debris.js';
 import { hangingLamp, nightWindow, signboard } from '../../kit/fittings.js';
 import { block, floorShadow, shelf, table } from '../../kit/furniture.js';
 import { glow } from '../../kit/light.js';
 import { every } from '../../kit/maths.js';
 import { roundPaint } from '../../kit/modelling.js';
-import { BRASS, CRIMSON, ICE, INK, IRON, LAMPLIGHT, PAPER, shade } from '../../kit/palette.js';
+import { BRASS, CRIMSON, GUNMETAL, ICE, INK, IRON, LAMPLIGHT, PAPER } from '../../kit/palette.js';
+import { shade, STEEL } from '../../kit/palette.js';
 import { chalkOutline, evidenceMarker, policeTape } from '../../kit/police.js';
-import { contactShadow, hang, lay, row, stand } from '../../kit/props.js';
-import { around } from '../../kit/spokes.js';
+import { contactShadow, drawnProp, hang, lay, row, stand } from '../../kit/props.js';
+import { around, dial } from '../../kit/spokes.js';
 import { masonryWall, mottled, moulding, plankWall, tiledFloor } from '../../kit/surfaces.js';
-import { at, circle, downward, ellipse, outline, path, rect } from '../../kit/svg.js';
-import { shadowed, stroke, text, tiled } from '../../kit/svg.js';
-import { funnel, jerrycan, numberPlate, oilCan } from './farm_props.js';
+import { at, circle, downward, ellipse, outline, path, rect, shadowed } from '../../kit/svg.js';
+import { stroke, text, tiled } from '../../kit/svg.js';
+import { oilCan } from '../../kit/vessels.js';
 
 const RUBBER = '#24262c';
-const STEEL = '#6c7782';
 const PAINT = '#b03a2c';
 const CREAM = '#dcc080';
 const DOORS = '#35596a';
+
+const jerrycan = drawnProp(
+  'jerrycan',
+  stroke('M56 30V12H98V34', '#4c6230', 8),
+  stroke('M38 34L28 20', STEEL, 15, { strokeLinecap: 'butt' }),
+  path('M22 46L46 26H96q10 0 10 10V116q0 8-8 8H30q-8 0-8-8Z', roundPaint('#718c44')),
+  stroke('M38 54L54 68H74L90 54M38 108L54 92H74L90 108M54 68V92M74 68V92', '#3e5226', 5),
+);
+
+const funnel = drawnProp(
+  'funnel',
+  path('M12 28L55 80 59 122H69L73 80 116 28Z', roundPaint('#e07c30')),
+  ellipse(64, 27, 52, 14, '#7c3a14', outline('#f2a45c', 4)),
+);
+
+const numberPlate = drawnProp(
+  'number-plate',
+  rect(3, 38, 122, 52, '#e8e2cc', { rx: 7 }),
+  rect(8, 43, 112, 42, 'none', { rx: 4, ...outline('#27485c', 3) }),
+  text('FM 27', 64, 75, 34, '#27485c'),
+);
 
 const enamel = downward(shade(PAINT, 0.25), PAINT, shade(PAINT, -0.4));
 
@@ -30,7 +52,7 @@ const tractorWheel = (x, y, radius) =>
     circle(0, 0, 58, downward(shade(CREAM, -0.45), CREAM), outline(shade(CREAM, -0.1), 8)),
     around(6, ellipse(0, -38, 10, 7, RUBBER)),
     circle(0, 0, 21, enamel),
-    circle(0, 0, 8, STEEL),
+    circle(0, 0, 8, GUNMETAL),
   );
 
 /** A tyre lying flat, with the middle of its top at (x, y). */
@@ -47,7 +69,7 @@ const workshop = [
   masonryWall({ height: 360, colour: '#8c8672', joint: '#5c584c', variety: 0.12 }),
   masonryWall({ y: 360, height: 116, colour: '#3c5648', variety: 0.14 }),
   tiledFloor({ top: 474, colours: ['#666a70'], tile: 330 }),
-  path('M490 562q50-16 110-6t20 18q-30 14-84 10t-46-22Z', '#14141e', { opacity: 0.7 }),
+  puddle(506, 615, 92, '#1c1626'),
   chalkOutline(346, 594, { scale: 0.72 }),
 ];
 
@@ -61,8 +83,8 @@ const doors = [
 
 const hoist = [
   moulding({ y: 136, height: 22, colour: IRON }),
-  every(40, 20, 1024, (x) => circle(x, 147, 2.5, STEEL)),
-  rect(703, 150, 28, 22, STEEL),
+  every(40, 20, 1024, (x) => circle(x, 147, 2.5, GUNMETAL)),
+  rect(703, 150, 28, 22, GUNMETAL),
   stroke('M710 170V300M724 170V250q-7 16-14 0', '#aab4bc', 4, { strokeDasharray: '5 6' }),
   circle(717, 172, 17, roundPaint(BRASS), outline(INK, 2)),
   lay('hook', 710, 320, 44),
@@ -71,15 +93,15 @@ const hoist = [
 const engine = [
   rect(330, 410, 190, 62, downward(shade(IRON, -0.5), IRON)),
   every(26, 372, 470, (x) => [
-    rect(x, 420, 20, 36, roundPaint(STEEL), { rx: 3 }),
+    rect(x, 420, 20, 36, roundPaint(GUNMETAL), { rx: 3 }),
     stroke(`M${x} 430h20m-20 7h20m-20 7h20`, RUBBER, 1.5),
   ]),
-  rect(300, 460, 290, 22, downward(STEEL, RUBBER), { rx: 5 }),
+  rect(300, 460, 290, 22, downward(GUNMETAL, RUBBER), { rx: 5 }),
 ];
 
 const bonnet = [
-  stroke('M404 370V268q0-12 12-16', STEEL, 9),
-  rect(394, 296, 20, 54, roundPaint(STEEL), { rx: 6 }),
+  stroke('M404 370V268q0-12 12-16', GUNMETAL, 9),
+  rect(394, 296, 20, 54, roundPaint(GUNMETAL), { rx: 6 }),
   path('M298 460V386q0-18 20-18H510V460H478V418H346V460Z', enamel),
   every(9, 388, 456, (y) => stroke(`M300 ${y}h18`, shade(PAINT, -0.65), 3)),
   stroke('M328 380H506', CREAM, 2.5),
@@ -89,17 +111,18 @@ const bonnet = [
 ];
 
 const driversSeat = [
-  stroke('M496 372L528 322', STEEL, 6),
+  stroke('M496 372L528 322', GUNMETAL, 6),
   at({ x: 530, y: 319, turn: 32 }, ellipse(0, 0, 30, 7, 'none', outline(CREAM, 5))),
-  stroke('M606 360l-8-28', STEEL, 8),
+  stroke('M606 360l-8-28', GUNMETAL, 8),
   path('M566 324q30 6 44-2l10-32q12-2 10 10l-6 32q-30 14-58 0Z', roundPaint('#8a5a32')),
 ];
 
 const tractor = [
   floorShadow(300, 552, 430, 0.1),
   [tractorWheel(404, 496, 44), driversSeat, engine, shadowed({}, bonnet)],
-  [276, 664].map((x) => block({ x, y: 494, width: 84, height: 11, depth: 0.04, colour: STEEL })),
+  [276, 664].map((x) => block({ x, y: 494, width: 84, height: 11, depth: 0.04, colour: GUNMETAL })),
   stroke('M340 498l14-22M680 500l-40-10', IRON, 9),
+  [contactShadow(394, 554, 100), contactShadow(576, 553, 170)],
   [tractorWheel(394, 508, 48), tractorWheel(576, 458, 98)],
   shadowed({}, path('M462 446A115 115 0 0 1 680 408l-14 6A100 100 0 0 0 477 448Z', enamel)),
 ];
@@ -109,8 +132,7 @@ const petrolPump = at(
   contactShadow(0, 0, 110),
   stroke('M32-160C74-150 30-40 58-44S64-100 40-112', RUBBER, 6),
   path('M-40 0v-14h6V-190q0-22 24-24h20q24 2 24 24V-14h6V0Z', roundPaint('#c89a30')),
-  circle(0, -172, 23, PAPER, outline(IRON, 4)),
-  stroke('M0-172l11-13M-17-172h4M0-190v4M13-172h4', CRIMSON, 2.5),
+  dial(0, -172, 25, { hands: [40] }),
   rect(-24, -130, 48, 100, shade('#c89a30', -0.2), { rx: 5, ...outline('#5c4414', 1.5) }),
   text('2/6', 0, -96, 20, INK),
   rect(-11, -222, 22, 10, IRON),
@@ -157,7 +179,7 @@ export default crimeScene({
     hangingLamp(400, 196, CRIMSON),
   ],
   objects: [
-    { prop: oilCan, size: 58, on: 369, dx: 4 },
+    { prop: oilCan('#e0aa3c'), size: 58, on: 369, dx: 4 },
     { prop: 'toolbox', size: 54, on: 492 },
     { prop: 'wrench', size: 54, turn: -25, squash: 0.85, dy: -8 },
     { prop: 'fire-extinguisher', size: 66, on: 628 },

@@ -1,25 +1,26 @@
 import { crimeScene } from '../../kit/crime_scene.js';
-import { logFire } from '../../kit/firelight.js';
-import { signboard, wallLamp } from '../../kit/fittings.js';
+import { plaid } from '../../kit/drapery.js';
+import { snowshoe } from '../../kit/equipment.js';
+import { mountedHead, signboard, wallLamp } from '../../kit/fittings.js';
 import { floorShadow, shelf, table } from '../../kit/furniture.js';
 import { glow } from '../../kit/light.js';
 import { every } from '../../kit/maths.js';
 import { archway, roundPaint, solid } from '../../kit/modelling.js';
 import { moon, mountains, nightSky, snowCap, snowfall, treeLine } from '../../kit/outdoors.js';
-import { CRIMSON, ICE, INK, IRON, LAMPLIGHT, OAK, PAPER } from '../../kit/palette.js';
-import { shade, SNOW, WALNUT } from '../../kit/palette.js';
+import { CRIMSON, ICE, INK, IRON, LAMPLIGHT, OAK, PAPER, shade, SNOW } from '../../kit/palette.js';
+import { STEEL, WALNUT } from '../../kit/palette.js';
 import { evidenceMarker, footprints } from '../../kit/police.js';
 import { drawnProp, hang, lay, row, stand } from '../../kit/props.js';
-import { boardFloor, grained, logWall, masonryWall, moulding } from '../../kit/surfaces.js';
-import { rug } from '../../kit/surfaces.js';
-import { at, circle, clipped, downward, ellipse, outline, path } from '../../kit/svg.js';
-import { rect, shadowed, stroke, tiled } from '../../kit/svg.js';
+import { hearth } from '../../kit/stonework.js';
+import { boardFloor, grained, logWall, masonryWall, moulding, rug } from '../../kit/surfaces.js';
+import { at, circle, clipped, downward, ellipse, outline, path, rect } from '../../kit/svg.js';
+import { shadowed, stroke } from '../../kit/svg.js';
+import { vacuumFlask } from '../../kit/vessels.js';
 
-const STEEL = '#b4c0c8';
 const STONE = '#7c7a7c';
 
 const cuckooClock = drawnProp(
-  'cuckoo clock',
+  'cuckoo-clock',
   solid('M26 124V48L64 16l38 32v76Z', '#b07840'),
   stroke('M14 56L64 10l50 46M22 122h84', WALNUT, 10),
   path(archway(53, 34, 22, 24), INK),
@@ -29,21 +30,13 @@ const cuckooClock = drawnProp(
 );
 
 const iceAxe = drawnProp(
-  'ice axe',
+  'ice-axe',
   at(
     { x: 64, y: 64, turn: 38 },
     solid('M-5-48H5V58L0 74-5 58Z', '#d09850'),
     rect(-6, 26, 12, 28, '#2c62a8', { rx: 3 }),
     solid('M-50-32Q-28-60 6-56L32-58V-38L6-44Q-22-46-50-32Z', STEEL),
   ),
-);
-
-const vacuumFlask = drawnProp(
-  'vacuum flask',
-  stroke('M86 52h18v44H86', IRON, 7),
-  solid('M36 38H88V118q-26 10-52 0Z', '#3c9468'),
-  stroke('M37 60H87M37 80H87M37 100H87M52 40V120M72 40V120', '#f2dc80', 2.5),
-  solid('M38 38L43 6H81l5 32Z', STEEL),
 );
 
 /** A ski with its tail at (x, y). */
@@ -101,17 +94,11 @@ const fireplace = [
   shadowed({ dx: -6, blur: 6 }, rect(706, 0, 216, 490, INK)),
   masonryWall({ x: 706, width: 216, height: 280, colour: STONE, unit: [54, 31], variety: 0.3 }),
   masonryWall({ x: 690, y: 280, width: 248, height: 210, colour: STONE, unit: [62, 35] }),
-  path(archway(744, 346, 140, 144), '#160c0a', outline(shade(STONE, -0.15), 20)),
-  stroke(archway(744, 346, 140, 144), shade(STONE, -0.6), 20, {
-    strokeDasharray: '2 26',
-    strokeLinecap: 'butt',
-  }),
-  logFire(814, 484, 112),
+  hearth({ x: 750, y: 354, width: 128, height: 134, stone: STONE }),
   floorShadow(678, 516, 280, 0.04),
   masonryWall({ x: 676, y: 488, width: 280, height: 28, colour: '#96928c', unit: [70, 28] }),
   moulding({ x: 676, y: 278, width: 276, height: 20 }),
-  solid('M786 142h64v52q-6 22-32 30q-26-8-32-30Z', WALNUT),
-  lay('moose', 818, 182, 92),
+  mountedHead('moose', 818, 182, 92),
   row(279, ['candle', 698, 40], ['trophy', 884, 50], ['beer-mug', 928, 36]),
   [hang('socks', 716, 294, 48), hang('gloves', 914, 294, 44)],
   row(490, ['teapot', 712, 44], ['wood', 918, 44]),
@@ -141,16 +128,8 @@ const bootCorner = [
   stand('backpack', 290, 504, 58),
 ];
 
-const TARTAN = tiled(
-  28,
-  28,
-  rect(0, 0, 28, 28, '#9a2c30'),
-  stroke('M7 0V28M0 7H28', '#1c141c66', 10, { strokeLinecap: 'butt' }),
-  stroke('M21 0V28M0 21H28', '#e8c87088', 1),
-);
-
 const cushion = (x, y, width, height) =>
-  [TARTAN, downward([0, LAMPLIGHT, 0.14], [0.4, INK, 0], [1, INK, 0.65])].map((paint) =>
+  [plaid('#b8382f'), downward([0, LAMPLIGHT, 0.14], [0.4, INK, 0], [1, INK, 0.65])].map((paint) =>
     rect(x, y, width, height, paint, { rx: 13, ...outline('#3c1418', 1.5) }),
   );
 
@@ -207,8 +186,8 @@ export default crimeScene({
     { prop: cuckooClock, size: 58, on: 279 },
     { prop: iceAxe, size: 66, turn: 35, squash: 0.8 },
     { prop: 'goggles', size: 46, on: 556 },
-    { prop: 'accordion', size: 64, on: 620 },
-    { prop: vacuumFlask, size: 50, on: 503 },
+    { prop: snowshoe, size: 74, turn: -55, squash: 0.85, dx: -8 },
+    { prop: vacuumFlask('#3c9468'), size: 50, on: 503 },
   ],
   front: stand('wrapped-gift', 1004, 632, 38),
   light: [

@@ -3,15 +3,17 @@ import { framed, tableLamp } from '../../kit/fittings.js';
 import { books, shelf, shelving, table } from '../../kit/furniture.js';
 import { beam, glow } from '../../kit/light.js';
 import { every } from '../../kit/maths.js';
-import { beaded, roundPaint, solid } from '../../kit/modelling.js';
-import { moon, mountains, nightSky } from '../../kit/outdoors.js';
-import { BRASS, CRIMSON, ICE, INK, IRON, shade, SNOW, WALNUT } from '../../kit/palette.js';
+import { beaded, roundPaint, solid, tubePaint } from '../../kit/modelling.js';
+import { binoculars, spyglass } from '../../kit/optics.js';
+import { aurora, moon, mountains, nightSky } from '../../kit/outdoors.js';
+import { BRASS, CRIMSON, ICE, INK, IRON, NIGHT, shade, SNOW, WALNUT } from '../../kit/palette.js';
 import { evidenceMarker, footprints } from '../../kit/police.js';
-import { contactShadow, drawnProp, hang, lay, row, stand } from '../../kit/props.js';
-import { around } from '../../kit/spokes.js';
+import { contactShadow, drawnProp, emblem, flown, hang, lay, row, stand } from '../../kit/props.js';
+import { cogwheel } from '../../kit/spokes.js';
+import { quillAndInk } from '../../kit/stationery.js';
 import { masonryWall, mottled, tiledFloor } from '../../kit/surfaces.js';
-import { at, blurred, circle, clipped, downward, ellipse, faded } from '../../kit/svg.js';
-import { outline, path, rect, shadowed, stroke, text } from '../../kit/svg.js';
+import { at, circle, clipped, downward, ellipse, faded, outline, path } from '../../kit/svg.js';
+import { rect, shadowed, stroke, text } from '../../kit/svg.js';
 
 const DOME = '#34386c';
 const MARBLE = '#8a8ca4';
@@ -29,7 +31,7 @@ const sextant = drawnProp(
 );
 
 const modelRocket = drawnProp(
-  'model rocket',
+  'model-rocket',
   solid('M48 72Q22 90 28 124L52 102H76l24 22Q106 90 80 72Z', CRIMSON),
   solid('M50 106Q30 48 64 4Q98 48 78 106Z', '#dfe6ec'),
   solid('M50 30Q55 16 64 4Q73 16 78 30Z', CRIMSON),
@@ -38,14 +40,10 @@ const modelRocket = drawnProp(
 );
 
 const crackedLens = drawnProp(
-  'cracked lens',
+  'cracked-lens',
   circle(64, 64, 54, downward('#d4ecf8', '#5c94c0'), outline(BRASS, 13)),
   stroke('M72 56L40 24M72 56l30-22M72 56l34 34M72 56L62 84l4 26M72 56L44 66 18 62', '#1c3450', 3),
 );
-
-/** The paint of a tube that lies on its side. */
-const tube = (colour) =>
-  downward(shade(colour, -0.15), shade(colour, 0.45), colour, shade(colour, -0.4), INK);
 
 /** Gilt stars joined by lines; `stars` is 'x,y x,y ...'. */
 const constellation = (stars) => [
@@ -57,12 +55,6 @@ const constellation = (stars) => [
 const rib = (x) => `${x} 380Q${x} 40 512-140`;
 const hoop = (y) => `M0 ${y - 50}Q512 ${y + 50} 1024 ${y - 50}`;
 const SLIT = `M${rib(650)}Q880 40 880 380Z`;
-
-const AURORA = downward([0, '#8a68e0', 0], [0.8, '#50e8b0', 0.6], [1, '#50e8b0', 0]);
-const northernLights = blurred(
-  2,
-  every(8, 630, 880, (x) => rect(x, 150 + 30 * Math.sin(x / 34), 7, 112, AURORA)),
-);
 
 const dome = [
   mottled(rect(0, 0, 1024, 380, downward(shade(DOME, -0.5), DOME, shade(DOME, 0.08)))),
@@ -77,7 +69,7 @@ const dome = [
   clipped(
     path(SLIT),
     nightSky({ x: 500, width: 390, height: 370 }),
-    northernLights,
+    aurora({ x: 600, y: 280, width: 340 }),
     moon(676, 168, 15),
     mountains({ x: 660, y: 370, width: 220, height: 90, haze: 0.15 }),
   ),
@@ -107,17 +99,8 @@ const step = (x, y, reach, rise) => [
   ),
 ];
 
-const handwheel = (x, y, radius) =>
-  at(
-    { x, y },
-    around(8, stroke(`M0 0H${radius}`, BRASS, 3)),
-    circle(0, 0, radius, 'none', outline(BRASS, 5)),
-    circle(0, 0, radius + 3, 'none', { ...outline(BRASS, 5), ...beaded(8) }),
-    circle(0, 0, 7, roundPaint(BRASS), outline(INK, 1)),
-  );
-
 const section = (from, to, radius, colour) =>
-  rect(from, -radius, to - from, 2 * radius, tube(colour), { rx: 3 });
+  rect(from, -radius, to - from, 2 * radius, tubePaint(colour), { rx: 3 });
 
 const telescope = [
   [step(530, 534, 218, 16), step(524, 490, 122, 28)],
@@ -133,7 +116,7 @@ const telescope = [
       [-160, -66, 56, 176, 226, 298].map((x) => section(x, x + 9, x > 200 ? 37 : 32, BRASS)),
       ellipse(308, 0, 6, 33, ICE),
     ),
-    [handwheel(524, 358, 36), handwheel(552, 424, 17)],
+    [cogwheel([524, 358, 34, BRASS]), cogwheel([552, 412, 17, BRASS])],
   ),
 ];
 
@@ -187,6 +170,20 @@ const bookcase = [
   [books(898, 496, 52, 46), row(496, ['radio', 986, 48])],
 ];
 
+const stargazersThings = [
+  [flown('ringed-planet', 230, 226, 62), flown('star', 368, 268, 40)],
+  framed(
+    { x: 924, y: 152, width: 80, height: 66, border: 7 },
+    rect(924, 152, 80, 66, NIGHT),
+    emblem('comet', 964, 185, 48),
+  ),
+  hang(binoculars('#7a3c28', { strap: true }), 614, 388, 52),
+  hang('spiral-calendar', 124, 416, 40),
+  [lay(spyglass, 428, 538, 58, { turn: 28 }), stand(quillAndInk, 548, 560, 46)],
+  stand('graduation-cap', 836, 572, 50),
+  lay('flashlight', 664, 592, 42, { turn: -30, squash: 0.85 }),
+];
+
 const clutter = [
   [stand('hourglass-not-done', 592, 494, 40), stand('potted-plant', 990, 606, 70)],
   [stand('gear', 366, 544, 34), lay('open-book', 500, 550, 46, { squash: 0.7 })],
@@ -201,7 +198,7 @@ const clutter = [
 export default crimeScene({
   number: 29,
   title: 'The Observatory',
-  place: [dome, drumWall, blackboard, bookcase, orrery, telescope, desk, clutter],
+  place: [dome, drumWall, blackboard, bookcase, orrery, telescope, desk, stargazersThings, clutter],
   objects: [
     { prop: 'microscope', size: 58, on: 508 },
     { prop: 'abacus', size: 48, on: 497 },

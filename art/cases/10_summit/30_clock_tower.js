@@ -1,23 +1,24 @@
 import { crimeScene } from '../../kit/crime_scene.js';
+import { brokenGlass } from '../../kit/debris.js';
 import { taper } from '../../kit/firelight.js';
 import { block, books, crate, floorShadow, shelf, table } from '../../kit/furniture.js';
+import { ballMask } from '../../kit/headwear.js';
 import { beam, glow } from '../../kit/light.js';
-import { every, times } from '../../kit/maths.js';
+import { every } from '../../kit/maths.js';
 import { archway, beaded, roundPaint, solid } from '../../kit/modelling.js';
 import { cottage, mountains, nightSky, snowCap, snowfall } from '../../kit/outdoors.js';
-import { BRASS, ICE, OAK, shade, SNOW, WALNUT } from '../../kit/palette.js';
+import { BRASS, COPPER, GUNMETAL, ICE, OAK, shade, SNOW, WALNUT } from '../../kit/palette.js';
 import { chalkOutline, evidenceMarker } from '../../kit/police.js';
 import { drawnProp, hang, lay, row, stand } from '../../kit/props.js';
+import { around, cogwheel } from '../../kit/spokes.js';
 import { boardFloor, masonryWall, mottled, moulding, post } from '../../kit/surfaces.js';
-import { at, circle, clipped, downward, faded, FONTS, outline, path } from '../../kit/svg.js';
-import { ellipse, radial, rect, shadowed, stroke, text } from '../../kit/svg.js';
+import { at, circle, clipped, downward, ellipse, faded, FONTS, outline } from '../../kit/svg.js';
+import { path, radial, rect, shadowed, stroke, text } from '../../kit/svg.js';
 
 const DIAL = { x: 570, y: 318 };
 const IRONWORK = '#1a2030';
 const STONE = '#5a6082';
 const FRAME = '#2a5a4c';
-const COPPER = '#b06a3c';
-const STEEL = '#7c8aa0';
 const NUMERALS = 'XII I II III IIII V VI VII VIII IX X XI'.split(' ');
 
 const windingKey = drawnProp(
@@ -31,47 +32,12 @@ const windingKey = drawnProp(
   ),
 );
 
-const dominoMask = drawnProp(
-  'domino-mask',
-  stroke('M14 58Q2 76 12 96M114 58Q126 76 116 96', '#f0c25c', 4),
-  path(
-    'M6 38Q36 34 64 50Q92 34 122 38Q120 88 86 86Q72 84 64 74Q56 84 42 86Q8 88 6 38Z' +
-      'M24 56Q42 52 52 66Q32 74 24 56ZM104 56Q86 52 76 66Q96 74 104 56Z',
-    downward('#d8405a', '#8e2340'),
-    { fillRule: 'evenodd', ...outline('#f0c25c', 3) },
-  ),
-);
-
-/** Copies of a drawing turned evenly round the origin. */
-const around = (count, draw) => times(count, (i) => at({ turn: (360 * i) / count }, draw(i)));
-
-function cogwheel([x, y, radius, colour]) {
-  const metal = downward(shade(colour, 0.25), colour, shade(colour, -0.4));
-  const rim = 5 + radius * 0.12;
-  const tooth = path(`M-6 ${2 - radius}l2.5-11h7l2.5 11Z`, shade(colour, -0.12));
-  const spoke = path(`M${-rim / 2} 0L${-rim / 4} ${4 - radius}h${rim / 2}L${rim / 2} 0Z`, colour);
-  return shadowed(
-    { dx: 3, dy: 4, blur: 2, opacity: 0.65 },
-    at(
-      { x, y },
-      at(
-        { turn: x },
-        around(Math.round(radius / 3), () => tooth),
-        around(radius > 50 ? 6 : 4, () => spoke),
-      ),
-      circle(0, 0, radius - rim / 2, 'none', outline(metal, rim)),
-      circle(0, 0, radius - rim, 'none', outline(shade(colour, -0.45), 1.5)),
-      [circle(0, 0, rim * 1.1, metal), circle(0, 0, rim * 0.45, IRONWORK)],
-    ),
-  );
-}
-
 const BROKEN_PANE = 'M-128 6L-96 22-84 4-62 34-40 38-52 62-34 92-68 84-84 104-98 72-122 62-110 40Z';
 
 const numeral = (i) => text(NUMERALS[i], 0, -137, 34, IRONWORK, { fontFamily: FONTS.serif });
 
 // We stand behind the dial, so it reads backwards.
-const dial = at(
+const clockFace = at(
   DIAL,
   glow(0, 0, 340, { colour: ICE, strength: 0.6 }),
   circle(0, 0, 204, shade(STONE, -0.55)),
@@ -83,9 +49,9 @@ const dial = at(
     mountains({ x: -130, y: 104, width: 100, height: 56 }),
   ),
   stroke('M-84 4l6-34M-40 38l26-10M-34 92l16 22M-96 22l-12-40', '#5a78a8', 1.2),
-  around(12, () => at({ turn: 15 }, stroke('M0-56V-168', IRONWORK, 2.5))),
-  around(12, () => stroke('M-32-122Q-28-92 0-92T32-122', IRONWORK, 1.5)),
-  around(60, () => stroke('M0-168V-178', IRONWORK, 2)),
+  around(12, at({ turn: 15 }, stroke('M0-56V-168', IRONWORK, 2.5))),
+  around(12, stroke('M-32-122Q-28-92 0-92T32-122', IRONWORK, 1.5)),
+  around(60, stroke('M0-168V-178', IRONWORK, 2)),
   [56, 127, 167].map((radius) => circle(0, 0, radius, 'none', outline(IRONWORK, 3.5))),
   circle(0, 0, 181, 'none', outline(IRONWORK, 8)),
   at({ flip: true }, around(12, numeral)),
@@ -110,7 +76,7 @@ const lancet = (x, y) => [
 const tower = [
   masonryWall({ height: 520, colour: '#3c4262', unit: [76, 36] }),
   lancet(12, 190),
-  dial,
+  clockFace,
   boardFloor({ top: 520, colour: '#5f4a3e', board: 96 }),
   mottled(block({ x: 456, y: 502, width: 236, height: 28, depth: 0.035, colour: STONE })),
   snowCap(458, 499, 76),
@@ -118,7 +84,10 @@ const tower = [
 ];
 
 const driveShaft = [
-  shadowed({ dy: 5 }, rect(300, 316, 500, 9, downward(shade(STEEL, 0.3), shade(STEEL, -0.55)))),
+  shadowed(
+    { dy: 5 },
+    rect(300, 316, 500, 9, downward(shade(GUNMETAL, 0.3), shade(GUNMETAL, -0.55))),
+  ),
   [444, 662, 756].map((x) => rect(x, 312, 12, 17, roundPaint(BRASS), { rx: 2 })),
   [
     [604, 348, 20, COPPER],
@@ -130,8 +99,8 @@ const driveShaft = [
 const weight = ([x, y]) =>
   shadowed(
     { dx: 4 },
-    stroke(`M${x} 0V${y}`, STEEL, 2),
-    stroke(`M${x} 0V${y}`, STEEL, 6, beaded(9)),
+    stroke(`M${x} 0V${y}`, GUNMETAL, 2),
+    stroke(`M${x} 0V${y}`, GUNMETAL, 6, beaded(9)),
     rect(x - 12, y, 24, 54, roundPaint(BRASS), { rx: 5 }),
   );
 
@@ -152,12 +121,12 @@ const girder = (x, y, width) => [
 
 const clockwork = [
   [
-    [150, 130, 92, shade(STEEL, -0.3)],
+    [150, 130, 92, shade(GUNMETAL, -0.3)],
     [376, 168, 56, shade(COPPER, -0.15)],
     [250, 250, 104, BRASS],
     [132, 272, 26, COPPER],
     [352, 320, 54, COPPER],
-    [196, 350, 30, STEEL],
+    [196, 350, 30, GUNMETAL],
   ].map(cogwheel),
   shadowed({ dx: 3 }, stroke('M178 424L250 250 322 424M352 424V320', FRAME, 13)),
   [250, 352].map((x, i) => circle(x, 250 + i * 70, 9, BRASS, outline(FRAME, 6))),
@@ -189,7 +158,7 @@ const greatBell = [
       { x: 912, y: 158 },
       rect(-22, -26, 44, 40, IRONWORK, { rx: 5 }),
       ellipse(0, 132, 86, 13, '#241a12'),
-      circle(10, 144, 13, roundPaint(STEEL)),
+      circle(10, 144, 13, roundPaint(GUNMETAL)),
       solid('M-88 132Q-54 104-52 54Q-50 8 0 8T52 54Q54 104 88 132Q0 116-88 132Z', '#a8843e'),
       stroke('M-51 46Q0 36 51 46M-66 106Q0 92 66 106M-76 119Q0 104 76 119', '#5c4420', 2.5),
       text('FROSTMERE', 0, 74, 16, '#4a3418', { fontFamily: FONTS.serif }),
@@ -205,23 +174,15 @@ const workbench = [
   circle(867, 432, 3, BRASS),
   [taper(812, 440, 34), ellipse(812, 440, 11, 3.5, BRASS)],
   [stand('hot-beverage', 1002, 446, 36), stand('jar', 944, 366, 28)],
-  [hang('triangular-ruler', 856, 318, 42), hang('clamp', 802, 336, 42)],
+  [hang('triangular-ruler', 856, 318, 38, { turn: 135 }), hang('clamp', 802, 336, 42)],
   row(556, ['toolbox', 872, 56], ['oil-drum', 950, 60]),
   crate({ x: 704, y: 478, width: 84, height: 66, label: 'SPARES' }),
   row(473, ['abacus', 724, 42], ['thread', 768, 34]),
 ];
 
-const shard = ([x, y], i) =>
-  at({ x, y, turn: i * 70, squash: 0.5 }, path('M-13 8L2-16 12 10Z', ICE, outline(SNOW, 1)));
-
 const floor = [
   chalkOutline(596, 594, { scale: 0.8, colour: SNOW }),
-  [
-    [478, 544],
-    [512, 540],
-    [452, 566],
-    [468, 584],
-  ].map(shard),
+  brokenGlass(484, 556, 44),
   row(622, ['rat', 250, 48], ['hiking-boot', 806, 48], ['mouse-trap', 880, 44]),
   row(556, ['carpentry-saw', 120, 56], ['basket', 30, 48]),
   lay('scroll', 330, 590, 48, { turn: 70, squash: 0.75 }),
@@ -236,7 +197,7 @@ export default crimeScene({
   title: 'The Clock Tower',
   place: [tower, driveShaft, clockwork, greatBell, workbench, floor],
   objects: [
-    { prop: dominoMask, size: 56, on: 499, turn: -14 },
+    { prop: ballMask('#c8384f'), size: 56, on: 499, turn: -14 },
     { prop: 'wrench', size: 50, on: 426, turn: -14 },
     { prop: 'hourglass-not-done', size: 50, on: 367 },
     { prop: 'goggles', size: 52, on: 426 },
@@ -249,7 +210,7 @@ export default crimeScene({
   ],
   front: [
     cogwheel([40, 680, 104, shade(COPPER, -0.45)]),
-    cogwheel([1010, 660, 84, shade(STEEL, -0.45)]),
+    cogwheel([1010, 660, 84, shade(GUNMETAL, -0.45)]),
     stand('screwdriver', 958, 449, 36, { turn: -45 }),
     snowfall({ x: 430, y: 350, width: 120, height: 170, flakes: 40 }),
   ],

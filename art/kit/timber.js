@@ -1,9 +1,9 @@
-// Logs, stumps and trunks, for every place in the forest.
-import { seeded, times } from '../../kit/maths.js';
-import { shade } from '../../kit/palette.js';
-import { contactShadow } from '../../kit/props.js';
-import { grained, grainedUpright } from '../../kit/surfaces.js';
-import { across, at, circle, downward, outline, path, radial, stroke } from '../../kit/svg.js';
+// Logs, stumps and tree trunks.
+import { seeded, times } from './maths.js';
+import { shade } from './palette.js';
+import { contactShadow } from './props.js';
+import { grained, grainedUpright } from './surfaces.js';
+import { across, at, circle, downward, outline, path, radial, stroke } from './svg.js';
 
 export const BARK = '#55392a';
 export const HEARTWOOD = '#c79c62';
@@ -60,7 +60,7 @@ export function stump({ x, y, width, height }) {
 }
 
 /** A standing trunk with its foot at (x, y), taller than the screen. */
-export function trunk(x, y, width) {
+export function treeTrunk(x, y, width) {
   const random = seeded(x + y);
   const half = width / 2;
   const furrow = () => `M${x + half * random(-0.75, 0.75)} ${random(0, y - 60)}q3 20 0 46`;
