@@ -51,7 +51,10 @@ void buildScene(benchmark::State& state, CreateScene createScene) {
 void steadyFrames(benchmark::State& state, CreateScene createScene) {
     Stage stage;
     Get_Level_No = kPlayedLevel;
+    const std::size_t beforeBuilding = allocationCount();
     stage.show(createScene(), 2);
+    state.counters["allocations_to_build"] =
+        static_cast<double>(allocationCount() - beforeBuilding);
     if (createScene == All_Phases::createScene) {
         stage.tap({965, 51});
         stage.tap(nth(kCrimeScenes, kPlayedLevel).objectPoints[0]);
