@@ -22,11 +22,14 @@ TEST_F(Results, RewardAtTheVerdictAndRecordFifteenSecondsLater) {
 }
 
 TEST_F(Results, AReplayAddsItsStarsButLeavesTheFrontierAlone) {
-    launchToMap(saveAfter(5));
-    game->solveCase(1, 2);
-    json expected = saveAfter(5);
-    expected.update({{"IS_Level_1_Score", 90}, {"GET_STAR", 30}});
-    EXPECT_EQ(saved(), expected);
+    // The last case, once solved, is both the frontier and the highest completed.
+    for (const int solved : {5, 30}) {
+        launchToMap(saveAfter(solved));
+        game->solveCase(1, 2);
+        json expected = saveAfter(solved);
+        expected.update({{"IS_Level_1_Score", 90}, {"GET_STAR", 5 * solved + 5}});
+        EXPECT_EQ(saved(), expected);
+    }
 }
 
 using ResultsAfterMisses = NumberedGameTest;

@@ -46,6 +46,24 @@ TEST_F(Damage, ADamagedSaveIsReportedAndKeptAndTheGameGoesOn) {
     }
 }
 
+TEST_F(Damage, AReplayUnlocksWhatALostValueHadLocked) {
+    const std::pair<int, const char*> cases[] = {
+        {14, "GET_LEVEL_NO"}, {3, "Level_Level1"}, {8, "Level_Level2"}, {29, "Level_Level9"}};
+    for (const auto& [solved, lostKey] : cases) {
+        SCOPED_TRACE(lostKey);
+        json save = saveAfter(solved);
+        save[lostKey] = "x";
+        launchToMap(save);
+        game->solveCase(1);
+
+        json healed = saveAfter(solved);
+        healed.update({{"GET_STAR", 5 * solved + 5}, {"Level_2_Get_Hint", 4}});
+        ASSERT_EQ(saved(), healed);
+        game->startCase(solved + 1);
+        EXPECT_THAT(quitWithErrors(), HasSubstr(lostKey));
+    }
+}
+
 TEST_F(Damage, NumbersAtTheLimitsAreReportedAndPlayedOnWithoutOverflow) {
     for (const int limit : {std::numeric_limits<int>::min(), -1, std::numeric_limits<int>::max()}) {
         json save = saveAfter(3);

@@ -53,6 +53,16 @@ void completeFrontier(int level) {
     }
 }
 
+/// Restores what the frontier implies. With one of these values lost from the save, the frontier
+/// case would be locked, and so could never be completed to write it again.
+void reopenWayTo(int frontier) {
+    const int completed = frontier - 1;
+    if (settings().integer(kHighestCompletedKey) < completed) {
+        IS_LEVE_LCOMPLITE = storeAndReadBack(kHighestCompletedKey, completed);
+    }
+    for (int area = 1; area <= completed / kLevelsPerArea; ++area) setFlag(nth(kAreaFlags, area));
+}
+
 }  // namespace
 
 void grantHintAfter(int level) {
@@ -71,7 +81,11 @@ void recordLevelEnd(int playedLevel, int starRating) {
     // Replays count too: the areas open by the total, which a modest player could otherwise never
     // reach.
     if (starRating > 0) addToStarTotal(starRating);
-    if (playedLevel == Is_Current_Level) completeFrontier(playedLevel);
+    if (playedLevel == Is_Current_Level) {
+        completeFrontier(playedLevel);
+    } else {
+        reopenWayTo(Is_Current_Level);
+    }
     settings().flush();
 }
 
