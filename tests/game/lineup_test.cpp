@@ -54,4 +54,15 @@ TEST_F(Lineup, NobodyCanBeAccusedBeforeAllThreeCardsAreTickedNorAfterAVerdict) {
     EXPECT_THAT(game->takeEvents(), ElementsAre(kButtonSound, "effect wrong answer.mp3"));
 }
 
+TEST_F(Lineup, ThePanelAccusesNobodyButThePortraitDoesRightDownToIt) {
+    launchToLineup(1);
+    game->tickClues();
+    game->takeEvents();
+    for (const Point onPanel : {Point{200, 120}, {340, 109}, {252, 135}}) game->tap(onPanel);
+    EXPECT_THAT(game->takeEvents(), IsEmpty());
+
+    game->tap(Point{252, 136});
+    EXPECT_THAT(game->takeEvents(), ElementsAre("effect wrong answer.mp3"));
+}
+
 }  // namespace

@@ -36,7 +36,7 @@ bool All_Gulty_View::build() {
     logDebug("Height=%f", screen_size.height);
     fitTo(screen_size);
 
-    addSprite("Gulty_Bg.png");
+    background = addSprite("Gulty_Bg.png");
     Set_Criminal_Charcter();
     jail_bars = addSprite("Gulty_Jail.png", kFarBelow);
     verdict_banner = addSprite("Guilty-type.png", kFarBelow);
@@ -80,6 +80,8 @@ bool All_Gulty_View::touchBegan(const Touch& touch) {
     if (hasVerdict) return true;
     tickTouchedCards(touch);
     if (std::ranges::count(card_pending, true) > 0) return true;
+    // The left suspect's marker reaches under the panel, where nothing shows that it is there.
+    if (glt1->isOnLineupPanel(touch)) return true;
 
     for (int slot = 1; slot <= kSlotCount && !hasVerdict; ++slot) {
         if (!nth(choice_marker, slot)->isHitBy(touch)) continue;

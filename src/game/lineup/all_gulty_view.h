@@ -36,6 +36,7 @@ private:
     BySlot<Sprite*> portrait{};
     BySlot<Sprite*> clue_card{};
     BySlot<Sprite*> tick{};
+    Sprite* background = nullptr;
     Sprite* jail_bars = nullptr;
     Sprite* verdict_banner = nullptr;
 };

@@ -53,6 +53,10 @@ void Common_Panel::hide_Gulty_Bottom_Panal() {
     if (lineupPanel) lineupPanel->position = kParked;
 }
 
+bool Common_Panel::isOnLineupPanel(const Touch& touch) const {
+    return lineupPanel && lineupPanel->isHitBy(touch);
+}
+
 void Common_Panel::Show_isScore(const Touch& touch) {
     addFlyer("+10", kYellow, touch);
     if (!isLevel(Get_Level_No)) return;

@@ -14,6 +14,7 @@ public:
     void Lab_Bottom_Panal();
     void Gulty_Bottom_Panal();
     void hide_Gulty_Bottom_Panal();
+    bool isOnLineupPanel(const Touch& touch) const;
 
     /// A find: 10 points more, saved. Like the next, it needs the top panel.
     void Show_isScore(const Touch& touch);
