@@ -1,4 +1,4 @@
-// Every hidden object, with the real pictures, where the game puts it.
+// Every hidden object and the ring's heap, with the real pictures, where the game puts them.
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -108,5 +108,67 @@ TEST_P(CrimeScene, HasTenDifferentIcons) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, CrimeScene, Range(1, 31), PrintToStringParamName());
+
+class RingHeap : public GameTest {
+protected:
+    void SetUp() override {
+        launchToSearch(5);
+        game->finishSearch();
+        game->finishLab();
+        ring = game->node("Level5_Ring.png");
+        for (const SeenNode& node : game->nodes()) {
+            if (node.name.starts_with("Level5_Part_")) heap.push_back({node, Pixels(node)});
+        }
+    }
+
+    /// The part that is on top at this point of the untouched heap, if there is one.
+    const SeenNode* partSeenAt(Point point) const {
+        const auto top = std::find_if(heap.rbegin(), heap.rend(),
+                                      [&](const Part& part) { return part.pixels.covers(point); });
+        return top == heap.rend() ? nullptr : &top->node;
+    }
+
+    /// Whether a drag from this point takes that part. Whichever part it takes is put back.
+    bool dragTakes(const SeenNode& part, Point point) {
+        constexpr Point kAside{100, 100};
+        game->touch("down", point);
+        game->touch("move", kAside);
+        const auto taken = std::ranges::find_if(
+            heap, [&](const Part& any) { return game->node(any.node.name).position == kAside; });
+        if (taken == heap.end()) throw std::runtime_error("a drag on the heap took nothing");
+        game->touch("move", taken->node.position);
+        game->touch("up", taken->node.position);
+        return taken->node.name == part.name;
+    }
+
+    struct Part {
+        SeenNode node;
+        Pixels pixels;
+    };
+
+    SeenNode ring;
+    std::vector<Part> heap;  // As the puzzle opens, from the bottom up.
+};
+
+// Parts are picked by their boxes, so a clear corner steals the touches on what shows through it.
+TEST_F(RingHeap, HidesTheRingAndADragTakesThePartThatIsSeen) {
+    EXPECT_TRUE(std::ranges::all_of(Pixels(ring).drawing(), [&](Point p) { return partSeenAt(p); }))
+        << "the ring shows";
+
+    constexpr float kStep = 5;
+    int tried = 0;
+    int fair = 0;
+    for (Point point{0.5f, 0.5f}; point.y < kDesignSize.height; point.y += kStep) {
+        for (point.x = 0.5f; point.x < kDesignSize.width; point.x += kStep) {
+            const SeenNode* seen = partSeenAt(point);
+            if (!seen) continue;
+            ++tried;
+            // A touch over the ring ends the puzzle instead, which counts against the heap.
+            if (!ring.box.contains(point) && dragTakes(*seen, point)) ++fair;
+        }
+    }
+    ASSERT_GT(tried, 0);
+    EXPECT_GE(100.0 * fair / tried, 85);
+}
 
 }  // namespace

@@ -10,7 +10,7 @@ import { at, centredPicture, circle, faded, outline, path, picture, rect } from 
 import { shadowed, stroke, text, tiled } from '../../kit/svg.js';
 
 const MAT = { x: 18, y: 150, width: 988, height: 596, colour: '#2c5670' };
-const INSTRUCTION = 'Drag the pieces to mend the clue, or dig it out and tap it';
+const INSTRUCTION = 'A broken clue? Drag it together. A heap? Dig out the ring and tap it';
 
 const planks = grained(
   every(96, 0, HEIGHT, (y, i) => [
@@ -61,7 +61,7 @@ export default {
     HEIGHT,
     [planks, deskThings, mat(MAT)],
     [glow(512, 380, 480, { strength: 0.3, squash: 0.8 }), vignette(0.5)],
-    plaque(INSTRUCTION, { x: 62, y: 88, width: 900, height: 46 }, 24),
+    plaque(INSTRUCTION, { x: 32, y: 88, width: 960, height: 46 }, 22),
   ),
   'Arrow.png': roundButtonPicture(100, arrow),
   // Never shown: its size is how near to its place a piece must be dropped.

@@ -1,5 +1,4 @@
 // The jigsaws. Each is one drawing around its image point, broken along cracks into pieces.
-import { lerp, seeded, times } from '../../kit/maths.js';
 import { NIGHT, PAPER } from '../../kit/palette.js';
 import { readTable } from '../../kit/stage.js';
 import { at, element, faded, filtered, masked } from '../../kit/svg.js';
@@ -7,10 +6,11 @@ import { outline, polygon, shadowed, stroke } from '../../kit/svg.js';
 import { revolver } from '../lab/guns.js';
 import { huntingKnife } from '../lab/hand_weapons.js';
 import { lollipop, note } from './clues.js';
+import { jaggedLine } from './jagged_line.js';
 import { tightPicture } from './tight_picture.js';
 
 const TABLE = readTable(new URL('../../../src/game/lab/jigsaws.inc', import.meta.url));
-const TOOTH = 13;
+const CRACK = { tooth: 13, depth: 5 };
 
 // In the table's order. A shard lists the corners of one piece; neighbours share their corners.
 const JIGSAWS = [
@@ -54,18 +54,11 @@ const JIGSAWS = [
   },
 ];
 
-/** A jagged line between two corners, which is the same line from either end. */
-function crack(from, to) {
-  if (`${from}` > `${to}`) return crack(to, from).reverse();
-  const random = seeded(from[0] * 3 + to[1]);
-  const steps = Math.ceil(Math.hypot(to[0] - from[0], to[1] - from[1]) / TOOTH);
-  const tooth = (i) => from.map((start, axis) => lerp(start, to[axis], i / steps) + random(-5, 5));
-  return [from, ...times(steps - 1, (i) => tooth(i + 1)), to];
-}
-
 function jaggedEdge(shard) {
   const corners = shard.split(' ').map((corner) => corner.split(',').map(Number));
-  return corners.flatMap((corner, i) => crack(corner, corners[(i + 1) % corners.length]));
+  return corners.flatMap((corner, i) =>
+    jaggedLine(corner, corners[(i + 1) % corners.length], CRACK),
+  );
 }
 
 /** The drawing's shape in one colour, grown by `spread` all round. */
