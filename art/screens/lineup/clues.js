@@ -66,13 +66,13 @@ export default {
   'Gulty_Clue_magic.png': card('Magic wand', wand, { x: 8, turn: -72, y: -8 }),
   "Gulty_Clue_6'0''.png": card('Height', measure),
   'Gulty_Clue_Right-hand.png': card('Right-handed', hand('#f3c7a0'), { y: -8, scale: 0.82 }),
-  // In the corner, so that a ticked card can still be read.
+  // The badge straddles the card's corner, which no drawing reaches, so that it hides nothing.
   'Tick.png': centredPicture(
-    WIDTH + 12,
-    HEIGHT + 12,
+    WIDTH + 24,
+    HEIGHT + 24,
     rect(-69, -43, 136, 86, 'none', { rx: 5, ...outline('#3fc45a', 4) }),
     at(
-      { x: 56, y: -33, scale: 0.8 },
+      { x: 65, y: -39, scale: 0.62 },
       shadowed({ dy: 2, blur: 1 }, circle(0, 0, 20, '#238a3c', outline(PAPER, 2.5))),
       stroke(tick, '#fff', 5.5),
     ),

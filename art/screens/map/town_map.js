@@ -5,15 +5,18 @@ import { every, lerp, seeded, times } from '../../kit/maths.js';
 import { beaded } from '../../kit/modelling.js';
 import { cottage, moon, mountains, nightSky, pineTree } from '../../kit/outdoors.js';
 import { snowfall, snowGround, streetLamp, treeLine } from '../../kit/outdoors.js';
-import { DUSK, ICE, INK, NIGHT, PAPER, SNOW } from '../../kit/palette.js';
+import { DUSK, ICE, INK, LAMPLIGHT, NIGHT, PAPER, SNOW } from '../../kit/palette.js';
 import { contactShadow } from '../../kit/props.js';
 import { fromDesign, HEIGHT, readTable, WIDTH } from '../../kit/stage.js';
+import { goldStar } from '../../kit/star.js';
 import { at, circle, downward, outline, path, picture, rect } from '../../kit/svg.js';
 import { shadowed, stroke, text } from '../../kit/svg.js';
 import { LANDMARKS } from './landmarks.js';
 
 const MARKER_TABLE = new URL('../../../src/game/levels/area_markers.inc', import.meta.url);
 const MARKERS = readTable(MARKER_TABLE).map(fromDesign);
+// What each area takes more than the one before: the game's kStarsPerArea, in level_screen.cpp.
+const STARS_PER_AREA = 10;
 const HORIZON = 160;
 const WALLS = ['#6a4a60', '#46587e', '#7d5644', '#4a6672'];
 
@@ -71,7 +74,7 @@ const track = [
 
 // prettier-ignore
 const LAMPS = [
-  [986, 590], [756, 530], [462, 430],
+  [986, 590], [752, 546], [462, 430],
   [606, 300], [240, 340], [70, 400], [176, 590], [396, 612],
 ];
 
@@ -137,12 +140,20 @@ function landmark({ drawing, offset }, i) {
   );
 }
 
-/** The name under a marker, and a dark base on which a locked marker's faint number still shows. */
+/** A tag for the foot of a name plate, narrow so that the road still shows on either side. */
+const starPrice = (stars) => [
+  well({ width: 56, height: 32 }, NIGHT, 6),
+  at({ x: -13, y: 2 }, goldStar(8)),
+  text(stars, 10, 8, 18, LAMPLIGHT),
+];
+
+/** A marker's name and price, and a dark base on which its faint locked number still shows. */
 function signpost({ name }, i) {
   const [x, y] = MARKERS[i];
   const width = name.length * 9.6 + 18;
   return at(
     { x, y },
+    i > 0 && at({ y: 59 }, starPrice(i * STARS_PER_AREA)),
     shadowed(
       { dy: 2, blur: 1.5 },
       rect(-width / 2, 27, width, 23, PAPER, { rx: 4, ...outline(INK, 1.2) }),
@@ -151,6 +162,22 @@ function signpost({ name }, i) {
     circle(0, 0, 27, '#1b2340'),
   );
 }
+
+const paragraph = (lines, y, colour) =>
+  lines.map((line, i) => text(line, 0, y + i * 18, 16, colour));
+
+// A locked marker doesn't answer a touch, so this is all that tells a player what it waits for.
+// It keeps within the case panel's board, so that no half of it shows while that is up.
+const sign = at(
+  { x: 838, y: 675 },
+  well({ width: 296, height: 110 }),
+  paragraph(
+    ['To open an area, solve the', 'three cases before it and', 'have the stars on its plate.'],
+    -33,
+    PAPER,
+  ),
+  paragraph(['Replaying a case earns', 'its stars again.'], 25, LAMPLIGHT),
+);
 
 export default {
   'Map_bg.png': picture(
@@ -166,9 +193,6 @@ export default {
     [vignette(0.65), moon(170, 44, 21), snowfall({ flakes: 120 })],
     LANDMARKS.map(signpost),
     ribbon('Frostmere', { x: WIDTH / 2, y: 44, width: 280 }),
-    well({ x: 738, y: 672, width: 260, height: 54 }),
-    ['Solve cases, earn stars', 'and the road opens.'].map((line, i) =>
-      text(line, 868, 694 + i * 20, 17, PAPER),
-    ),
+    sign,
   ),
 };
