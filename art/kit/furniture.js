@@ -1,7 +1,7 @@
 // Furniture in the floors' perspective. Unless said otherwise (x, y) is the top left corner of a
 // piece's front, so things stand on it at height y, or a few pixels higher to be further back.
 import { every, seeded, times } from './maths.js';
-import { BRASS, IRON, OAK, shade, WALNUT } from './palette.js';
+import { BRASS, IRON, OAK, PAPER, shade, WALNUT } from './palette.js';
 import { contactShadow } from './props.js';
 import { WIDTH } from './stage.js';
 import { grained, grainedUpright, insetPanel, mottled, recede, shadowBelow } from './surfaces.js';
@@ -138,7 +138,7 @@ export function crate({ x, y, width, height, depth = 0.06, colour = '#93703f', l
       rect(x + 6, y + 6, width - 12, height - 12, 'none', outline(shade(colour, -0.55), 11)),
       rect(x + 4.5, y + 4.5, width - 9, height - 9, 'none', outline(frame, 9)),
     ),
-    label && text(label, x + width / 2, y + height / 2 + lettering / 3, lettering, '#22150cb0'),
+    label && text(label, x + width / 2, y + height / 2 + lettering / 3, lettering, PAPER),
   ];
 }
 

@@ -70,11 +70,14 @@ const washingLine = [
   [hang('socks', 50, 291, 44), hang('t-shirt', 100, 300, 50), hang('scarf', 150, 303, 50)],
 ];
 
+// The side and the front both end on this seam, from the ridge down to the near corner.
+const TENT_SEAM = 'M310 268Q262 400 178 494';
+
 const tent = [
   contactShadow(290, 492, 400),
   mottled(
-    path('M310 268L196 300Q172 390 118 462L178 494Z', across('#5c452f', shade(CANVAS, -0.2))),
-    path('M310 268Q262 400 178 494H446Q360 400 310 268Z', across(CANVAS, shade(CANVAS, 0.22))),
+    path(`${TENT_SEAM}L112 474Q170 394 196 300Z`, across('#5c452f', shade(CANVAS, -0.2))),
+    path(`${TENT_SEAM}H446Q360 400 310 268Z`, across(CANVAS, shade(CANVAS, 0.22))),
     path('M310 296Q292 420 236 494H388Q330 420 310 296Z', radial(LAMPLIGHT, '#b8642a', '#5a2c16')),
   ),
   path('M252 470H372L388 494H236Z', '#4a2a1c'),
@@ -83,12 +86,12 @@ const tent = [
   hangingLantern(310, 402, 66, { colour: CRIMSON }),
   path('M310 290Q298 410 246 446L230 494 228 440Q282 380 310 290Z', shade(CANVAS, 0.42)),
   path('M310 290Q324 410 378 446L394 494 396 440Q338 380 310 290Z', shade(CANVAS, 0.42)),
-  stroke('M272 280Q236 390 160 482M234 290Q204 390 140 472', shade(CANVAS, -0.55), 1.4),
+  stroke(`${TENT_SEAM}M272 280Q232 398 156 487M234 290Q202 396 134 480`, shade(CANVAS, -0.55), 1.4),
   path('M312 262L192 295 184 324q14 8 24-6q14 14 30-6q16 8 28-10q22 4 34-12Z', '#dbe7f7'),
   stroke('M310 274V248M470 520l5-18M96 492l-4-16', BARK, 5),
   stroke('M310 262Q400 420 473 508M194 302Q150 410 94 482', PAPER, 1.3, { opacity: 0.8 }),
   path('M214 350l-4 24-9 4-2 22-9 6-4 26 16-22-1-10 11-10-1-12 7-8Z', LAMPLIGHT),
-  [snowDrift(200, 498, 90), snowDrift(420, 498, 80)],
+  [snowDrift(120, 480, 44), snowDrift(200, 498, 90), snowDrift(420, 498, 80)],
   row(492, ['radio', 358, 42]),
 ];
 

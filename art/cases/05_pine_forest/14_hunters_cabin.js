@@ -8,9 +8,9 @@ import { hangingLantern } from '../../kit/lanterns.js';
 import { beam, glow } from '../../kit/light.js';
 import { every, seeded } from '../../kit/maths.js';
 import { mirrored } from '../../kit/modelling.js';
-import { moon, treeLine } from '../../kit/outdoors.js';
-import { BRASS, CRIMSON, ICE, INK, IRON, OAK, PAPER, shade, SNOW } from '../../kit/palette.js';
-import { STEEL, WALNUT } from '../../kit/palette.js';
+import { moon, snowDrift, treeLine } from '../../kit/outdoors.js';
+import { BRASS, CRIMSON, DUSK, ICE, INK, IRON, OAK, PAPER, shade } from '../../kit/palette.js';
+import { SNOW, STEEL, WALNUT } from '../../kit/palette.js';
 import { tobaccoPipe } from '../../kit/personal_effects.js';
 import { evidenceMarker, footprints } from '../../kit/police.js';
 import { drawnProp, hang, lay, nail, row, stand } from '../../kit/props.js';
@@ -147,6 +147,18 @@ const rifle = (y) =>
     ),
   );
 
+/** What is left of the lower left pane clings to the frame, and the snow blows in over it. */
+const brokenPane = [
+  path(
+    'M554 328H604L581 335 574 352 569 339 554 358ZM624 328V366L617 347 609 328Z' +
+      'M554 380V366L563 372 572 361 583 380ZM596 380L613 358 612 373 624 371V380Z',
+    '#cfe8f4b0',
+    outline(SNOW, 1),
+  ),
+  stroke('M569 339l-9-11M581 335l-5-7M572 361l-3 19', DUSK, 0.8),
+  snowDrift(590, 385, 64, 0.7),
+];
+
 const windowCorner = [
   [rifle(172), rifle(212)],
   nightWindow({
@@ -157,8 +169,7 @@ const windowCorner = [
     colour: '#a07c4e',
     view: [moon(672, 292, 13), treeLine({ x: 548, y: 390, width: 158, height: 84 })],
   }),
-  path('M574 342l12 6 10-8 1 13 13 6-13 6-3 12-9-9-14 3 5-12Z', '#16244c', outline(ICE, 1.2)),
-  stroke('M574 342l-18-10M596 340l6-11M610 359l14 2M571 371l-16 8', ICE, 1),
+  brokenPane,
   row(385, ['chipmunk', 678, 40]),
   logPile({ x: 500, y: 510, radius: 14, courses: [4, 3, 2] }),
   table({ x: 616, y: 528, width: 150, height: 66 }),

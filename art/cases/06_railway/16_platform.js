@@ -5,8 +5,8 @@ import { beam, glow } from '../../kit/light.js';
 import { hatbox, LEATHER, suitcase } from '../../kit/luggage.js';
 import { every, seeded, times } from '../../kit/maths.js';
 import { roundPaint, tubePaint } from '../../kit/modelling.js';
-import { icicles, mountains, nightSky, snowCap, snowfall, streetLamp } from '../../kit/outdoors.js';
-import { treeLine } from '../../kit/outdoors.js';
+import { icicles, mountains, nightSky, snowCap, snowDrift, snowfall } from '../../kit/outdoors.js';
+import { streetLamp, treeLine } from '../../kit/outdoors.js';
 import { BRASS, CRIMSON, ICE, IRON, LAMPLIGHT, NIGHT, PAPER, shade } from '../../kit/palette.js';
 import { SNOW, STEEL } from '../../kit/palette.js';
 import { chalkOutline, evidenceMarker } from '../../kit/police.js';
@@ -148,8 +148,9 @@ const trolley = [
 ];
 
 const waitingGoods = [
-  [sack({ x: 950, y: 530, height: 70, label: 'MAIL' }), stand(milkChurn, 994, 579, 102)],
-  stand('black-bird', 994, 479, 34),
+  [sack({ x: 946, y: 530, height: 70, label: 'MAIL' }), stand(milkChurn, 996, 532, 78)],
+  stand('black-bird', 996, 456, 34),
+  snowDrift(984, 591, 60),
   suitcase([596, 556, 92, 50], LEATHER.navy),
   suitcase([24, 556, 130, 58], LEATHER.oxblood),
   [stand(hatbox('#3d7a8a'), 60, 552, 48), row(552, ['wrapped-gift', 122, 42])],

@@ -1,15 +1,22 @@
 import { crimeScene } from '../../kit/crime_scene.js';
 import { framed, hangingLamp, nightWindow } from '../../kit/fittings.js';
-import { block, crate, shelf, shelving } from '../../kit/furniture.js';
+import { crate, knob, shelf, shelving } from '../../kit/furniture.js';
 import { beam, glow } from '../../kit/light.js';
 import { every, seeded, times } from '../../kit/maths.js';
 import { beaded, mirrored, solid } from '../../kit/modelling.js';
 import { moon, mountains } from '../../kit/outdoors.js';
-import { ICE, IRON, OAK, PAPER, shade, WALNUT } from '../../kit/palette.js';
+import { ICE, INK, IRON, NIGHT, OAK, PAPER, shade, WALNUT } from '../../kit/palette.js';
 import { evidenceMarker, footprints } from '../../kit/police.js';
 import { contactShadow, drawnProp, emblem, hang, lay, row, stand } from '../../kit/props.js';
-import { grained, masonryWall, moulding, post, tiledFloor } from '../../kit/surfaces.js';
-import { at, circle, clipped, downward, outline, path, rect } from '../../kit/svg.js';
+import {
+  grained,
+  insetPanel,
+  masonryWall,
+  moulding,
+  post,
+  tiledFloor,
+} from '../../kit/surfaces.js';
+import { at, blurred, circle, clipped, downward, outline, path, rect } from '../../kit/svg.js';
 import { shadowed, stroke } from '../../kit/svg.js';
 import { ammonite, bellJar, BONE, GOLD, LAPIS, marbleBust, pharaohsMask } from './exhibits.js';
 
@@ -112,36 +119,48 @@ const easel = at(
 );
 
 const scaffold = [
-  [432, 590].map((x) => post({ x, y: 250, width: 9, height: 240, colour: OAK })),
-  stroke('M438 290L594 400M594 290L438 400', shade(OAK, -0.25), 5),
-  moulding({ x: 414, y: 276, width: 200, height: 10, colour: shade(OAK, 0.15) }),
+  [432, 630].map((x) => post({ x, y: 250, width: 9, height: 240, colour: OAK })),
+  stroke('M438 290L634 400M634 290L438 400', shade(OAK, -0.25), 5),
+  moulding({ x: 414, y: 276, width: 240, height: 10, colour: shade(OAK, 0.15) }),
   row(277, ['bucket', 466, 42], ['yarn', 574, 30]),
 ];
 
 const MAMMOTH =
   'M470 400Q470 336 560 320Q620 272 676 282Q700 246 738 262Q776 284 772 350Q770 420 790 452' +
-  'Q800 464 812 452Q822 476 790 480Q746 466 738 390Q716 394 704 380Q704 430 694 450L698 512H652' +
-  'L644 452Q590 470 540 450L530 512H486Q488 460 470 400Z';
+  'Q800 464 812 452Q822 476 790 480Q746 466 738 390Q716 394 704 380Q704 420 698 444' +
+  'Q590 470 480 444Q472 424 470 400Z';
 
 const OPEN_SEAM = 'M506 384Q520 350 596 350Q612 390 592 422Q530 436 506 384Z';
 
-function shaggyCoat() {
-  const random = seeded(24);
-  return times(1300, () => {
-    const [x, y] = [random(466, 820), random(250, 510)];
-    const hair = shade(FUR, random(-0.2, 0.25) - (y - 320) / 520);
-    return stroke(`M${x} ${y}q-5 10-2 ${random(14, 26)}`, hair, 2);
+/** Strands of hair at random in a rectangle, darker towards the floor. */
+function shaggyCoat(x, y, width, height) {
+  const random = seeded(x);
+  return times(Math.round((width * height) / 70), () => {
+    const [left, top] = [x + random(0, width), y + random(0, height)];
+    const hair = shade(FUR, random(-0.2, 0.25) - (top - 320) / 520);
+    return stroke(`M${left} ${top}q-5 10-2 ${random(14, 26)}`, hair, 2);
   });
+}
+
+/** A leg with the middle of its sole at (x, y); those on the far side are in shadow. */
+function mammothLeg(x, y, { far } = {}) {
+  const leg = `M${x - 30} ${y - 90}q10 50 6 86q24 8 48 0q-4-36 6-86Z`;
+  return [
+    solid(leg, shade(FUR, -0.1), 2),
+    clipped(path(leg), shaggyCoat(x - 30, y - 100, 64, 84)),
+    [-12, 2, 16].map((toe) => solid(`M${x + toe - 6} ${y - 1}a6 8 0 0 1 12 0Z`, BONE, 1)),
+    far && path(leg, NIGHT, { opacity: 0.35 }),
+  ];
 }
 
 /** Its hide is not yet sewn shut over the frame of laths. */
 const mammoth = [
   contactShadow(610, 512, 340),
-  solid('M610 440H654Q644 480 648 500Q626 508 606 500Q614 474 610 440Z', shade(FUR, -0.3)),
-  post({ x: 548, y: 440, width: 14, height: 62, colour: OAK }),
+  [548, 630].map((x) => mammothLeg(x, 504, { far: true })),
+  [508, 670].map((x) => mammothLeg(x, 514)),
   stroke('M756 366Q812 410 826 340', shade(BONE, -0.25), 9),
   solid(MAMMOTH, FUR, 2),
-  clipped(path(MAMMOTH), shaggyCoat()),
+  clipped(path(MAMMOTH), shaggyCoat(466, 250, 354, 230)),
   path(OPEN_SEAM, '#2a1a12'),
   clipped(
     path(OPEN_SEAM),
@@ -149,13 +168,12 @@ const mammoth = [
   ),
   stroke(OPEN_SEAM, LINEN, 7, { strokeDasharray: '1.5 8', strokeLinecap: 'butt' }),
   stroke('M472 388q-18 16-14 48', shade(FUR, -0.2), 7),
-  every(5, 534, 646, (x) =>
+  every(5, 484, 695, (x) =>
     stroke(`M${x} ${438 + (x % 7) * 2}q-3 12 0 22`, shade(FUR, -0.3 + (x % 3) / 10), 3),
   ),
   solid('M704 304Q672 296 674 330Q680 362 706 346Z', shade(FUR, -0.2)),
   [circle(740, 322, 5, '#140c0a'), circle(738.5, 320.5, 1.5, PAPER)],
   solid('M728 366Q740 430 792 422Q838 408 830 356Q820 402 788 404Q754 404 746 360Z', BONE),
-  [660, 675, 690].map((x) => solid(`M${x - 6} 512a6 8 0 0 1 12 0Z`, BONE, 1)),
 ];
 
 const floorClutter = [
@@ -164,24 +182,35 @@ const floorClutter = [
   [footprints([120, 540], [400, 590], PAPER), evidenceMarker(1, 246, 574)],
   stand('wood', 424, 516, 56),
   lay('amphora', 196, 606, 62, { turn: 100 }),
-  lay('broom', 300, 604, 84, { turn: 30, squash: 0.7 }),
+  stand('broom', 256, 484, 84, { turn: -34 }),
 ];
 
+const BENCH = '#a87844';
+const BENCH_TOP = 'M284 532H1030V660H372L396 564H264Z';
+
+/** Its front is out of sight, so the wing on the left shows how high it stands. */
 const workbench = [
+  blurred(7, rect(272, 590, 150, 80, INK, { opacity: 0.6 })),
+  grained(
+    rect(280, 576, 130, 26, downward(shade(BENCH, -0.6), shade(BENCH, -0.3))),
+    insetPanel(306, 582, 66, 16, shade(BENCH, -0.15)),
+  ),
+  knob(339, 590),
+  post({ x: 276, y: 576, width: 22, height: 90, colour: shade(BENCH, -0.15) }),
   shadowed(
-    { dx: -8, dy: 6, blur: 8, opacity: 0.7 },
-    grained(block({ x: 372, y: 660, width: 800, height: 110, depth: 0.2, colour: '#a87844' })),
+    { dx: -4, dy: 4, blur: 4, opacity: 0.7 },
+    grained(
+      rect(264, 564, 140, 14, downward(BENCH, shade(BENCH, -0.3))),
+      path(
+        BENCH_TOP,
+        downward(shade(BENCH, -0.25), [0.4, shade(BENCH, 0.14)]),
+        outline(shade(BENCH, 0.4), 1.5),
+      ),
+    ),
   ),
-  moulding({ x: 398, y: 536, width: 630, height: 24, colour: '#6a4429' }),
-  grained(path('M398 536L372 624V660L400 560Z', '#8a5c34', outline('#3a2414', 1.5))),
-  stroke('M388 602H1024M380 630H1024', '#3a2414', 1.5, { opacity: 0.6 }),
-  row(
-    584,
-    ['candle', 424, 46],
-    ['test-tube', 556, 36, { turn: 60 }],
-    ['microscope', 660, 56],
-    ['books', 776, 46],
-  ),
+  stroke('M275 547H1024M398 564H1024M392 586H1024M386 610H1024', '#3a2414', 1.2, { opacity: 0.35 }),
+  row(584, ['test-tube', 556, 36, { turn: 60 }], ['microscope', 660, 56], ['books', 776, 46]),
+  stand('candle', 372, 554, 46),
   row(596, ['balance-scale', 850, 58], ['hot-beverage', 940, 34]),
   lay('scissors', 434, 612, 40, { turn: 60, squash: 0.8 }),
   lay('label', 654, 614, 34, { turn: 30, squash: 0.8 }),

@@ -142,7 +142,7 @@ const hayloft = [
 ];
 
 const stalls = [
-  stand('horse-face', 68, 456, 118, { flip: true }),
+  stand('horse', 36, 516, 184, { flip: true }),
   [0, 148].map((x) => [
     floorShadow(x, 520, 134, 0.02),
     bracedDoor(x, 446, 134, 76),

@@ -32,7 +32,16 @@ const windingKey = drawnProp(
   ),
 );
 
-const BROKEN_PANE = 'M-128 6L-96 22-84 4-62 34-40 38-52 62-34 92-68 84-84 104-98 72-122 62-110 40Z';
+// Two panes are out, from bar to bar, but for the splinters that the ironwork still holds.
+const MISSING_PANES =
+  'M-54 14L-88 24-97 41-104 28-123 33Q-117 56-104 73L-80 66-90 90Q-72 108-50 117L-49 92-33 123' +
+  'L-22 82-35 73-14 54Q-46 46-54 14Z';
+
+const brokenPanes = [
+  clipped(path(MISSING_PANES), nightSky({ x: -130, y: 10, width: 120, height: 120 })),
+  stroke(MISSING_PANES, SNOW, 1.2),
+  stroke('M-88 24l8-20-6-22M-80 4l16-12M-22 82l18 6 10 20M-4 88l12-12', '#5a78a8', 1.2),
+];
 
 const numeral = (i) => text(NUMERALS[i], 0, -137, 34, IRONWORK, { fontFamily: FONTS.serif });
 
@@ -43,12 +52,7 @@ const clockFace = at(
   circle(0, 0, 204, shade(STONE, -0.55)),
   mottled(around(28, (i) => path('M-19-180L-23-212H23L19-180Z', shade(STONE, (i % 3) * 0.08)))),
   circle(0, 0, 180, radial('#fdf6dc', '#e2e8ec', '#8fb0dc')),
-  clipped(
-    path(BROKEN_PANE),
-    nightSky({ x: -130, y: -10, width: 100, height: 120 }),
-    mountains({ x: -130, y: 104, width: 100, height: 56 }),
-  ),
-  stroke('M-84 4l6-34M-40 38l26-10M-34 92l16 22M-96 22l-12-40', '#5a78a8', 1.2),
+  brokenPanes,
   around(12, at({ turn: 15 }, stroke('M0-56V-168', IRONWORK, 2.5))),
   around(12, stroke('M-32-122Q-28-92 0-92T32-122', IRONWORK, 1.5)),
   around(60, stroke('M0-168V-178', IRONWORK, 2)),
