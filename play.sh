@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and starts the game. Arguments go to the game: try --help.
 set -euo pipefail
-root=$(dirname "$0")
+root=$(dirname "$(readlink -f "$0")")
 
 "$root/scripts/set_up.sh"
 [[ -f $root/build/build.ninja ]] || cmake -S "$root" --preset release -DFROSTMERE_TESTS=OFF

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test. "./test.sh sanitize" does so under ASan and UBSan.
 set -euo pipefail
-cd "$(dirname "$0")"
+cd "$(dirname "$(readlink -f "$0")")"
 preset=${1:-release}
 
 scripts/set_up.sh test

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs whatever is missing to play the game or, with the argument "test", to test it as well.
+# Then has CMake forget any build that was configured for another checkout.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,7 +12,8 @@ packages=(
     abcmidi fluidsynth timgm6mb-soundfont sox lame
 )
 if [[ ${1:-} == test ]]; then
-    packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool clang-format)
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang-format)
+    packages+=(xvfb xdotool x11-utils openbox)
 fi
 # Debian's packages can clash with a Node.js that was installed some other way.
 command -v node >/dev/null || packages+=(nodejs)
@@ -50,3 +52,13 @@ if [[ ! art/node_modules/.package-lock.json -nt art/package-lock.json ]]; then
     echo "Installing the art baker's npm packages"
     npm ci --prefix art --no-audit --no-fund
 fi
+
+# A build names its sources by their full paths, so after a move or a copy it points at the old tree.
+for build in build build-sanitize; do
+    [[ -f $build/CMakeCache.txt ]] || continue
+    configured_for=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
+    if [[ ! $configured_for -ef . ]]; then
+        echo "$build/ was made for $configured_for, so it will be configured afresh"
+        rm -rf "$build"/{build.ninja,CMakeFiles,CMakeCache.txt}
+    fi
+done
