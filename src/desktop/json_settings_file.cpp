@@ -1,10 +1,10 @@
 #include "desktop/json_settings_file.h"
 
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <system_error>
 #include <utility>
 
-#include "desktop/whole_file.h"
 #include "engine/log.h"
 
 namespace desktop {
@@ -18,6 +18,13 @@ bool isInt(const Json& value) {
 }
 
 }  // namespace
+
+JsonSettingsFile::JsonSettingsFile(std::filesystem::path path)
+    : path_(std::move(path)), claim_(path_) {
+    if (claim_.isRefused()) {
+        throw std::runtime_error("another copy of the game is using the save " + path_.string());
+    }
+}
 
 engine::SettingValues JsonSettingsFile::load() {
     try {

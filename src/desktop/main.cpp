@@ -1,4 +1,5 @@
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 
 #include "desktop/installation.h"
@@ -20,20 +21,29 @@ std::filesystem::path defaultSaveFile() {
     return std::filesystem::path(folder.get()) / "save.json";
 }
 
+/// SDL turns SIGTERM into a request to quit, which saves. A closed terminal should do the same,
+/// unless the game was started so as to outlive it.
+void quitOnHangUp() {
+    const auto previous = std::signal(SIGHUP, [](int) { std::raise(SIGTERM); });
+    if (previous == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
+}
+
 void play(const Options& options) {
     AssetFolder folder(options.assets);
     engine::Application& game = loadGame();
-
-    Window window(options.size);
-    window.open("Frostmere");
-    SdlAssets assets(folder, window);
-    SdlAudio audio(folder);
-    LoggedAdvertising advertising;
+    // Before the window, so that a second run on this save ends without showing one.
     JsonSettingsFile save(options.save.empty() ? defaultSaveFile() : options.save);
-
     const auto clock = [start = std::chrono::steady_clock::now()] {
         return std::chrono::floor<engine::Duration>(std::chrono::steady_clock::now() - start);
     };
+
+    Window window(options.size);
+    quitOnHangUp();
+    window.open("Frostmere");
+    SdlAssets assets(folder, window);
+    SdlAudio audio(folder, clock);
+    LoggedAdvertising advertising;
+
     engine::Runtime runtime(game, {window, assets, audio, advertising, save, clock, arc4random});
     if (!runtime.launch()) throw std::runtime_error("the game did not launch");
     runUntilQuit(runtime);

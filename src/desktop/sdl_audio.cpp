@@ -1,5 +1,7 @@
 #include "desktop/sdl_audio.h"
 
+#include <utility>
+
 #include "engine/log.h"
 
 namespace desktop {
@@ -13,8 +15,9 @@ constexpr int kForever = -1;
 
 }  // namespace
 
-SdlAudio::SdlAudio(AssetFolder& folder)
+SdlAudio::SdlAudio(AssetFolder& folder, std::function<engine::Duration()> clock)
     : folder_(folder),
+      clock_(std::move(clock)),
       hasDevice_(Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0) {
     if (hasDevice_) {
         Mix_AllocateChannels(kEffectsAtOnce);
@@ -54,16 +57,21 @@ void SdlAudio::setMusicVolume(float volume) {
 void SdlAudio::playEffect(const std::string& name) {
     if (!hasDevice_) return;
     const auto [entry, isNew] = effects_.try_emplace(name);
-    auto& effect = entry->second;
+    auto& [samples, lastStart] = entry->second;
     if (isNew) {
-        effect.reset(Mix_LoadWAV(folder_.pathOf(name).c_str()));
-        if (!effect) folder_.reportMissing(name, SDL_GetError());
+        samples.reset(Mix_LoadWAV(folder_.pathOf(name).c_str()));
+        if (!samples) folder_.reportMissing(name, SDL_GetError());
     }
-    if (effect) Mix_PlayChannel(kAnyChannel, effect.get(), 0);
+    // Copies that start together are not heard as several: they add up, and clip.
+    const bool hasJustStarted = lastStart && clock_() - *lastStart < engine::kFrame;
+    if (!samples || hasJustStarted) return;
+    Mix_PlayChannel(kAnyChannel, samples.get(), 0);
+    lastStart = clock_();
 }
 
 void SdlAudio::stopAllEffects() {
     if (hasDevice_) Mix_HaltChannel(kAnyChannel);
+    for (auto& [name, effect] : effects_) effect.lastStart.reset();
 }
 
 }  // namespace desktop

@@ -2,10 +2,13 @@
 
 #include <SDL_mixer.h>
 
+#include <functional>
 #include <map>
+#include <optional>
 
 #include "desktop/asset_folder.h"
 #include "desktop/sdl_handle.h"
+#include "engine/duration.h"
 #include "engine/ports/audio.h"
 
 namespace desktop {
@@ -13,7 +16,7 @@ namespace desktop {
 /// Plays through the default sound device, or stays silent if there is none.
 class SdlAudio : public engine::Audio {
 public:
-    explicit SdlAudio(AssetFolder& folder);
+    SdlAudio(AssetFolder& folder, std::function<engine::Duration()> clock);
     ~SdlAudio() override;
 
     void playMusic(const std::string& name) override;
@@ -24,10 +27,16 @@ public:
     void stopAllEffects() override;
 
 private:
+    struct Effect {
+        Handle<Mix_Chunk, Mix_FreeChunk> samples;  // Null if unusable.
+        std::optional<engine::Duration> lastStart;
+    };
+
     AssetFolder& folder_;
+    std::function<engine::Duration()> clock_;
     bool hasDevice_;
     Handle<Mix_Music, Mix_FreeMusic> music_;
-    std::map<std::string, Handle<Mix_Chunk, Mix_FreeChunk>> effects_;  // Null if unusable.
+    std::map<std::string, Effect> effects_;
 };
 
 }  // namespace desktop

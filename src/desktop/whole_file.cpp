@@ -20,6 +20,29 @@ Result checked(Result result) {
     return result;
 }
 
+/// Throws if what is there is not a plain file.
+bool fileExists(const fs::path& path) {
+    const fs::file_status status = fs::status(path);
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        throw std::system_error(std::make_error_code(std::errc::invalid_argument), "not a file");
+    }
+    return fs::exists(status);
+}
+
+/// Where `path` leads, even through symbolic links to a file that is not there yet.
+fs::path behindLinks(const fs::path& path) {
+    constexpr int kMostLinks = 40;
+    fs::path target = fs::absolute(path);
+    for (int links = 0; links < kMostLinks; ++links) {
+        target = fs::weakly_canonical(target);
+        if (!fs::is_symlink(target)) return target;
+        target = target.parent_path() / fs::read_symlink(target);
+    }
+    throw std::system_error(std::make_error_code(std::errc::too_many_symbolic_link_levels));
+}
+
+}  // namespace
+
 class OpenFile {
 public:
     OpenFile(const fs::path& path, int flags)
@@ -46,33 +69,24 @@ public:
 
     int sync() const { return ::fsync(descriptor_); }
 
-    /// Waits for its turn. Does nothing on a file system that has no locks.
-    void lockUntilClosed() const { ::flock(descriptor_, LOCK_EX); }
+    void lockUntilClosed() const { checked(::flock(descriptor_, LOCK_EX | LOCK_NB)); }
 
 private:
     int descriptor_;
 };
 
-}  // namespace
-
 std::optional<std::string> readWholeFile(const fs::path& path) {
-    const fs::file_status status = fs::status(path);
-    if (!fs::exists(status)) return std::nullopt;
-    if (!fs::is_regular_file(status)) {
-        throw std::system_error(std::make_error_code(std::errc::invalid_argument), "not a file");
-    }
+    if (!fileExists(path)) return std::nullopt;
     return OpenFile(path, O_RDONLY).readAll();
 }
 
 void replaceWholeFile(const fs::path& path, std::string_view contents) {
     // Renaming onto a symbolic link would replace the link rather than the file behind it.
-    const fs::path target = fs::weakly_canonical(fs::absolute(path));
+    const fs::path target = behindLinks(path);
     const fs::path aside = fs::path(target) += ".tmp";
     fs::create_directories(target.parent_path());
 
-    // A second copy of the game must not write into the same temporary file at the same time.
     const OpenFile folder(target.parent_path(), O_RDONLY | O_DIRECTORY);
-    folder.lockUntilClosed();
     try {
         const OpenFile file(aside, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
         file.writeAll(contents);
@@ -85,5 +99,22 @@ void replaceWholeFile(const fs::path& path, std::string_view contents) {
     // This makes the rename itself last. The file is whole even where that can't be done.
     folder.sync();
 }
+
+FileClaim::FileClaim(const fs::path& path) {
+    try {
+        const fs::path target = behindLinks(path);
+        if (!fileExists(target)) fs::create_directories(target.parent_path());
+
+        // The file itself is replaced at every write, so the lock is on one beside it. That one is
+        // never removed, or two holders could each lock a different file of the same name.
+        lockFile_ =
+            std::make_unique<OpenFile>(fs::path(target) += ".lock", O_RDWR | O_CREAT | O_NOFOLLOW);
+        lockFile_->lockUntilClosed();
+    } catch (const std::system_error& error) {
+        isRefused_ = error.code() == std::errc::operation_would_block;
+    }
+}
+
+FileClaim::~FileClaim() = default;
 
 }  // namespace desktop

@@ -11,7 +11,8 @@ public:
     explicit Window(engine::Size size);
     ~Window() override;
 
-    /// Applies the context attributes that the game has chosen. Throws if no window can be had.
+    /// Applies the context attributes that the game has chosen, and opens at the visible size or as
+    /// near it as the desktop has room for. Throws if no window can be had.
     void open(const std::string& name) override;
 
     SDL_Renderer* renderer() const override { return renderer_.get(); }

@@ -35,17 +35,28 @@ void forwardFinger(engine::Runtime& runtime, TouchPhase phase, const SDL_TouchFi
         device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) {
         return;
     }
+    // SDL reports a finger on a black bar as being on the very edge of the picture.
+    const auto isOnEdge = [](float share) { return share <= 0 || share >= 1; };
+    if (phase == TouchPhase::Began && (isOnEdge(event.x) || isOnEdge(event.y))) return;
+
     const engine::Size size = runtime.director().visibleSize();
     forwardTouch(runtime, phase, event.fingerId, event.x * size.width, event.y * size.height);
 }
 
-void forwardWindowChange(engine::Runtime& runtime, Uint8 change) {
-    switch (change) {
+bool isHidden(Uint32 windowId) {
+    return (SDL_GetWindowFlags(SDL_GetWindowFromID(windowId)) & SDL_WINDOW_HIDDEN) != 0;
+}
+
+void forwardWindowChange(engine::Runtime& runtime, const SDL_WindowEvent& change) {
+    switch (change.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
             return runtime.enterBackground();
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
+            // A window can be maximised, or cease to be, while it stays minimised.
+            if (isHidden(change.windowID)) return;
+            [[fallthrough]];
         case SDL_WINDOWEVENT_SHOWN:
             return runtime.enterForeground();
         default:
@@ -72,7 +83,7 @@ void forwardEvent(const SDL_Event& event, engine::Runtime& runtime) {
         case SDL_FINGERUP:
             return forwardFinger(runtime, TouchPhase::Ended, event.tfinger);
         case SDL_WINDOWEVENT:
-            return forwardWindowChange(runtime, event.window.event);
+            return forwardWindowChange(runtime, event.window);
         default:
             return;
     }

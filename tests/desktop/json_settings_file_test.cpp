@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include <limits>
-#include <thread>
 
 #include "support/scratch_folder.h"
 
@@ -17,20 +16,30 @@ protected:
     engine::SettingValues values{{"flag", true}, {"low", std::numeric_limits<int>::min()}};
 };
 
-TEST_F(SaveFile, MakesItsFolderAndWritesThroughALink) {
-    const fs::path real = scratch / "new/folder/real.json";
-    ASSERT_TRUE(JsonSettingsFile(real).save({}));
-    fs::create_symlink(real, path);
-    ASSERT_TRUE(JsonSettingsFile(path).save(values));
-    EXPECT_EQ(JsonSettingsFile(real).load(), values);
+TEST_F(SaveFile, WritesThroughLinksEvenBeforeTheFileAndItsFolderAreThere) {
+    fs::create_symlink("second link", path);
+    fs::create_symlink("new/folder/real.json", scratch / "second link");
+    for (const engine::SettingValues& written : {values, {}}) {
+        ASSERT_TRUE(JsonSettingsFile(path).save(written));
+        EXPECT_TRUE(fs::is_symlink(path));
+        EXPECT_EQ(JsonSettingsFile(scratch / "new/folder/real.json").load(), written);
+    }
 }
 
-TEST_F(SaveFile, TwoWritersAtOnceNeverSpoilEachOthersSaves) {
-    const auto saveOften = [this](const engine::SettingValues& own) {
-        for (int i = 0; i < 100; ++i) ASSERT_TRUE(JsonSettingsFile(path).save(own));
-    };
-    const std::jthread other(saveOften, engine::SettingValues{});
-    saveOften(values);
+TEST_F(SaveFile, HasOneHolderByAnyNameAndDoesNotHinderItsNeighbours) {
+    fs::create_symlink(path, scratch / "link");
+    JsonSettingsFile holder(path);
+    ASSERT_TRUE(holder.save(values));
+    EXPECT_THROW(JsonSettingsFile(scratch / "link"), std::runtime_error);
+    EXPECT_TRUE(JsonSettingsFile(scratch / "other.json").save(values));
+}
+
+// A read-only folder would not stop a test that runs as root, but a folder in the lock's place
+// does.
+TEST_F(SaveFile, IsStillUsedWhereNoLockCanBeHad) {
+    fs::create_directory(scratch / "save.json.lock");
+    EXPECT_TRUE(JsonSettingsFile(path).save(values));
+    EXPECT_EQ(JsonSettingsFile(path).load(), values);
 }
 
 TEST_F(SaveFile, EveryDifferentDamagedFileIsKeptOnce) {

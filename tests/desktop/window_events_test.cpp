@@ -1,5 +1,6 @@
 #include "desktop/window_events.h"
 
+#include "desktop/window.h"
 #include "engine/menu.h"
 #include "support/fake_platform.h"
 
@@ -61,14 +62,49 @@ TEST_F(WindowEvents, OnlyTheLeftButtonTouchesAndOnlyInsideThePicture) {
     EXPECT_EQ(fired, "a");
 }
 
-TEST_F(WindowEvents, MinimisingIsTheBackgroundUntilTheWindowIsRestored) {
-    for (const auto& [change, isInBackground] : {std::pair{SDL_WINDOWEVENT_MINIMIZED, true},
-                                                 {SDL_WINDOWEVENT_FOCUS_LOST, true},
-                                                 {SDL_WINDOWEVENT_RESTORED, false}}) {
+TEST_F(WindowEvents, AFingerOnABlackBarPressesNothingButOneCanBeLiftedThere) {
+    // Two corners, whose buttons reach every edge of the picture.
+    addButton('a', {0, 768});
+    addButton('b', {1024, 0});
+    for (const auto& [x, y] : {Point{0, 0.01f}, {0.01f, 0}, {1, 0.99f}, {0.99f, 1}}) {
+        finger(SDL_FINGERDOWN, 7, x, y);
+        finger(SDL_FINGERUP, 7, x, y);
+    }
+    EXPECT_EQ(fired, "");
+
+    finger(SDL_FINGERDOWN, 7, 0.01f, 0.01f);
+    finger(SDL_FINGERUP, 7, 0, 0.01f);
+    EXPECT_EQ(fired, "a");
+}
+
+TEST_F(WindowEvents, TheGameIsInTheBackgroundOnlyWhileItsWindowCannotBeSeen) {
+    struct Step {
+        SDL_WindowEventID change;
+        bool isHidden;
+        bool isRunning;
+    };
+    const Step steps[] = {
+        {SDL_WINDOWEVENT_FOCUS_LOST, false, true}, {SDL_WINDOWEVENT_MINIMIZED, false, false},
+        {SDL_WINDOWEVENT_RESTORED, false, true},   {SDL_WINDOWEVENT_HIDDEN, true, false},
+        {SDL_WINDOWEVENT_MAXIMIZED, true, false},  {SDL_WINDOWEVENT_RESTORED, true, false},
+        {SDL_WINDOWEVENT_SHOWN, false, true},      {SDL_WINDOWEVENT_MINIMIZED, false, false},
+        {SDL_WINDOWEVENT_MAXIMIZED, false, true},
+    };
+    SDL_Window* window = SDL_CreateWindow("", 0, 0, 100, 100, 0);
+    for (int number = 1; const auto& [change, isHidden, isRunning] : steps) {
+        SCOPED_TRACE(number++);
+        (isHidden ? SDL_HideWindow : SDL_ShowWindow)(window);
         SDL_Event event{};
         event.window.type = SDL_WINDOWEVENT;
+        event.window.windowID = SDL_GetWindowID(window);
         event.window.event = static_cast<Uint8>(change);
         desktop::forwardEvent(event, runtime);
-        EXPECT_EQ(director().isAnimating(), !isInBackground);
+        EXPECT_EQ(director().isAnimating(), isRunning);
     }
+}
+
+TEST(Window, LeavesTheScreenSaverToRun) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const desktop::Window window({100, 100});
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
 }

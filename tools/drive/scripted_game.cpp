@@ -14,8 +14,8 @@ using Events = std::vector<std::string>;
 /// Really plays, so that a missing or damaged sound is noticed.
 class RecordedAudio final : public desktop::SdlAudio {
 public:
-    RecordedAudio(desktop::AssetFolder& folder, Events& events)
-        : SdlAudio(folder), events_(events) {}
+    RecordedAudio(desktop::AssetFolder& folder, const engine::Duration& now, Events& events)
+        : SdlAudio(folder, [&now] { return now; }), events_(events) {}
 
     void playMusic(const std::string& name) override {
         events_.push_back("music " + name);
@@ -61,11 +61,12 @@ public:
     void keepDamaged(const std::string& /*fault*/) override {}
 };
 
-std::unique_ptr<engine::Audio> unheardAudio(desktop::AssetFolder& folder, Events& events) {
+std::unique_ptr<engine::Audio> unheardAudio(desktop::AssetFolder& folder,
+                                            const engine::Duration& now, Events& events) {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     // Nobody reads SDL's events here, so it must leave Ctrl-C alone.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    return std::make_unique<RecordedAudio>(folder, events);
+    return std::make_unique<RecordedAudio>(folder, now, events);
 }
 
 std::unique_ptr<engine::SettingsFile> settingsFileAt(const std::filesystem::path& path) {
@@ -81,7 +82,7 @@ ScriptedGame::ScriptedGame(engine::Application& game, desktop::SdlView& view,
     : folder_(options.assets,
               [this](const std::string& name) { events_.push_back("missing " + name); }),
       assets_(folder_, view),
-      audio_(unheardAudio(folder_, events_)),
+      audio_(unheardAudio(folder_, now_, events_)),
       advertising_(std::make_unique<RecordedAdvertising>(events_)),
       save_(settingsFileAt(options.save)),
       runtime_(game, {view, assets_, *audio_, *advertising_, *save_, [this] { return now_; },

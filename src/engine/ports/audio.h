@@ -16,7 +16,7 @@ public:
     /// From 0 (silent) to 1.
     virtual void setMusicVolume(float volume) = 0;
 
-    /// Plays an effect once, over whatever else is playing.
+    /// Plays an effect once, over whatever else is playing, but starts it at most once a frame.
     virtual void playEffect(const std::string& name) = 0;
 
     /// Spares the music.
