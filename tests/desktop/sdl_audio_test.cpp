@@ -17,7 +17,8 @@ constexpr int kEffect = 100;
 constexpr int kOtherEffect = 10;
 
 constexpr std::uint32_t kSampleRate = 44'100;
-constexpr std::uint32_t kBytesPerSecond = kSampleRate * 2 * sizeof(Sint16);
+constexpr Uint16 kBytesPerStereoSample = 4;
+constexpr std::uint32_t kBytesPerSecond = kSampleRate * kBytesPerStereoSample;
 
 template <class... Fields>
 std::string bytesOf(Fields... fields) {
@@ -28,8 +29,8 @@ std::string bytesOf(Fields... fields) {
 std::string waveFile(Sint16 level, std::uint32_t size) {
     std::string samples;
     while (samples.size() < size) samples += bytesOf(level, level);
-    const std::string format =
-        bytesOf(Uint16{1}, Uint16{2}, kSampleRate, kBytesPerSecond, Uint16{4}, Uint16{16});
+    const std::string format = bytesOf(Uint16{1}, Uint16{2}, kSampleRate, kBytesPerSecond,
+                                       kBytesPerStereoSample, Uint16{16});
     return "RIFF" + bytesOf(36 + size) + "WAVEfmt " + bytesOf(16) + format + "data" +
            bytesOf(size) + samples;
 }
@@ -51,7 +52,8 @@ protected:
         const auto later = std::filesystem::file_size(device) + kBytesPerSecond / 4;
         EXPECT_TRUE(eventually([&] { return std::filesystem::file_size(device) >= later; }));
         Sint16 sample = 0;
-        readFile(device).copy(reinterpret_cast<char*>(&sample), sizeof sample, later - 4);
+        readFile(device).copy(reinterpret_cast<char*>(&sample), sizeof sample,
+                              later - kBytesPerStereoSample);
         return sample;
     }
 
